@@ -1,0 +1,115 @@
+// Opening and saving food files: the loader with its refresh steps, the writer, the three
+// file commands and the start-up load of the default food file.
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include "app/main_frame.h"
+#include "balance/balance_window.h"
+#include "editor/food_editor.h"
+#include "files/file_bytes.h"
+#include "files/food_file_format.h"
+#include "i18n/dictionary.h"
+#include "model/food_table.h"
+#include "model/meal_items.h"
+
+namespace {
+
+// The file type filter of both file dialogs.
+wxString FoodFileWildcard(const Dictionary& dictionary) {
+    return Translate(dictionary, "Fichiers d'repalo") + "(*.rplo)|*.rplo|" +
+           Translate(dictionary, "Tous fichiers") + "(*.*)|*.*";
+}
+
+} // namespace
+
+bool MainFrame::LoadFoodFile(const wxString& path) {
+    std::string bytes;
+    const bool opened = ReadWholeFile(path, bytes);
+    if (opened) {
+        FoodTable& foods = AvailableFoods();
+        foods.clear();
+        const bool looksCurrent = DecodeCurrentLayout(bytes.data(), bytes.size(), foods);
+        if (!IsCurrentLayout(foods, looksCurrent))
+            ReadLegacyFoodFile(bytes);
+        FillFoodChoice();
+        EnsureBalanceReference();
+    }
+    m_editor->m_resetPending = true;
+    m_editor->m_tableChanged = true;
+    m_balance->m_refreshPending = true;
+    Refresh(true);
+    return opened;
+}
+
+void MainFrame::ReadLegacyFoodFile(const std::string& bytes) {
+    const Dictionary dictionary = BuildDictionary();
+    FoodTable& foods = AvailableFoods();
+    foods.clear();
+    wxMessageBox(Translate(dictionary,
+                           L"Ce fichier est récupéré de l'ancien format. Enregistrez le "
+                           L"sous un nouveau nom si vous voulez conservez l'original"),
+                 "Message", wxOK | wxCENTRE);
+    DecodeLegacyLayout(bytes.data(), bytes.size(), foods);
+}
+
+bool MainFrame::WriteFoodFile() {
+    if (AvailableFoods().empty())
+        AddReferenceFoods();
+    return ReplaceFileContents(FoodFilePath(), EncodeFoodTable(AvailableFoods()));
+}
+
+void MainFrame::LoadDefaultFoodFile() {
+    if (LoadFoodFile(FoodFilePath()))
+        return;
+    wxCommandEvent save;
+    OnSave(save);
+    LoadFoodFile(FoodFilePath());
+}
+
+void MainFrame::OnOpen(wxCommandEvent&) {
+    const Dictionary dictionary = BuildDictionary();
+    wxFileDialog dialog(this, Translate(dictionary, "Ouvrir un fichier d'repalo"), wxEmptyString,
+                        wxEmptyString, FoodFileWildcard(dictionary), wxFD_OPEN, wxDefaultPosition,
+                        wxDefaultSize, "filedlg");
+    dialog.Centre(wxBOTH);
+    dialog.SetDirectory(m_foodDir);
+    if (dialog.ShowModal() == wxID_OK)
+        OpenFoodFile(dialog.GetPath());
+}
+
+void MainFrame::SetCurrentFoodFile(const wxString& path) {
+    const wxFileName file(path);
+    m_foodDir = file.GetPath();
+    m_fileName = file.GetFullName();
+}
+
+void MainFrame::OpenFoodFile(const wxString& path) {
+    SetCurrentFoodFile(path);
+    LoadFoodFile(FoodFilePath());
+}
+
+void MainFrame::OnSave(wxCommandEvent&) {
+    WriteFoodFile();
+    Refresh(true);
+}
+
+void MainFrame::OnSaveAs(wxCommandEvent&) {
+    const Dictionary dictionary = BuildDictionary();
+    wxFileDialog dialog(this, Translate(dictionary, "Enregistrer sous..."), wxEmptyString,
+                        Translate(dictionary, "Sans titre"), FoodFileWildcard(dictionary),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
+                        "filedlg");
+    dialog.SetFilterIndex(0);
+    dialog.Centre(wxBOTH);
+    dialog.SetDirectory(m_foodDir);
+    if (dialog.ShowModal() == wxID_OK)
+        SaveFoodFileAs(dialog.GetPath());
+    Refresh(true);
+}
+
+void MainFrame::SaveFoodFileAs(const wxString& path) {
+    SetCurrentFoodFile(path);
+    wxCommandEvent save;
+    OnSave(save);
+}

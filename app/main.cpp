@@ -1,0 +1,4 @@
+// Program entry point.
+#include "app/repalo_app.h"
+
+wxIMPLEMENT_APP(ProjetdeBaseApp);

@@ -1,0 +1,119 @@
+// The main window: food list, meal commands, energy text and gauge, triangle, menus and
+// toolbar. Commands change the data, set the dirty flags and ask for a repaint; the paint
+// handler does the pending work (RefreshMainWindow).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <wx/frame.h>
+
+class APropos;
+class BilanRepas;
+class FicheEdition;
+class Tgraphique;
+class wxButton;
+class wxGauge;
+class wxHtmlHelpController;
+class wxOwnerDrawnComboBox;
+class wxPanel;
+class wxPrintData;
+class wxRadioBox;
+class wxStaticText;
+class wxTextCtrl;
+
+class MainFrame : public wxFrame {
+public:
+    MainFrame();
+    ~MainFrame() override;
+
+    // m_foodDir + "/" + m_fileName.
+    wxString FoodFilePath() const;
+
+    // Reads a food file into AvailableFoods and refreshes the windows; false when the file
+    // cannot be opened (the tables then stay as they were).
+    bool LoadFoodFile(const wxString& path);
+    // Writes AvailableFoods to FoodFilePath, adding the reference foods to an empty table.
+    bool WriteFoodFile();
+
+    void SetChoosingMode(bool choosing);
+    void FillFoodChoice();
+    void RefreshMainWindow();
+
+    bool m_relabelPending = true;
+    bool m_layoutPending = true;
+    wxHtmlHelpController* m_help = nullptr;
+    wxButton* m_plusButton = nullptr;
+    wxButton* m_minusButton = nullptr;
+    wxButton* m_chooseButton = nullptr;
+    wxButton* m_modifyButton = nullptr;
+    wxButton* m_purgeButton = nullptr;
+    wxButton* m_adjustButton = nullptr;
+    wxPanel* m_incrementPanel = nullptr;
+    wxRadioBox* m_incrementBox = nullptr;
+    Tgraphique* m_triangle = nullptr;
+    wxOwnerDrawnComboBox* m_foodChoice = nullptr;
+    wxTextCtrl* m_energyText = nullptr;
+    wxGauge* m_energyGauge = nullptr;
+    wxStaticText* m_unitLabel = nullptr;
+    wxString m_fileName;
+    wxString m_helpDir;
+    wxString m_foodDir;
+    APropos* m_about = nullptr;
+    BilanRepas* m_balance = nullptr;
+    FicheEdition* m_editor = nullptr;
+    std::unique_ptr<wxPrintData> m_printData;
+
+    // Command handlers, public so that tests can drive them as the toolkit does.
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnMealBalance(wxCommandEvent& event);
+    void OnAvailableFoods(wxCommandEvent& event);
+    void OnEditor(wxCommandEvent& event);
+    void OnUnit(wxCommandEvent& event);
+    void OnBasis(wxCommandEvent& event);
+    void OnDisclaimer(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnFrench(wxCommandEvent& event);
+    void OnEnglish(wxCommandEvent& event);
+    void OnSpanish(wxCommandEvent& event);
+    void OnIncrement(wxCommandEvent& event);
+    void OnFoodChosen(wxCommandEvent& event);
+    void OnFoodTyped(wxCommandEvent& event);
+    void OnPlus(wxCommandEvent& event);
+    void OnMinus(wxCommandEvent& event);
+    void OnChoose(wxCommandEvent& event);
+    void OnModify(wxCommandEvent& event);
+    void OnPurge(wxCommandEvent& event);
+    void OnAdjust(wxCommandEvent& event);
+
+    // The work after the file dialogs, given the chosen path.
+    void OpenFoodFile(const wxString& path);
+    void SaveFoodFileAs(const wxString& path);
+
+private:
+    void SetUpHelp();
+    void BuildMenuBar();
+    void BuildToolBar();
+    void CreateControls();
+    void LoadDefaultFoodFile();
+    void SetCurrentFoodFile(const wxString& path);
+
+    void RelabelPass();
+    void LayoutPass();
+    void ValuePass();
+    void SwitchLanguage(int language);
+
+    void ReadLegacyFoodFile(const std::string& bytes);
+    void StepQuantity(int sign);
+    void MarkBalanceStale();
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,27 @@
+#include "i18n/relabel_window_tree.h"
+
+#include <wx/frame.h>
+#include <wx/tooltip.h>
+#include <wx/window.h>
+
+#include "i18n/dictionary.h"
+
+namespace {
+
+void Relabel(const Dictionary& dictionary, wxWindow* window) {
+    if (auto* frame = wxDynamicCast(window, wxFrame))
+        frame->SetTitle(TranslateAny(dictionary, frame->GetTitle()));
+    else
+        window->SetLabel(TranslateAny(dictionary, window->GetLabel()));
+    if (const wxToolTip* tip = window->GetToolTip())
+        window->SetToolTip(TranslateAny(dictionary, tip->GetTip()));
+    const wxWindowList children = window->GetChildren();
+    for (wxWindow* child : children)
+        Relabel(dictionary, child);
+}
+
+} // namespace
+
+void RelabelWindowTree(wxWindow* window) {
+    Relabel(BuildDictionary(), window);
+}

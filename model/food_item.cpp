@@ -1,0 +1,98 @@
+#include "model/food_item.h"
+
+#include "model/settings.h"
+
+namespace {
+
+// Energy per gram of carbohydrate or protein, and of fat, in the current unit.
+constexpr float kcalPerGramCarbohydrate = 4.0f;
+constexpr float kcalPerGramFat = 9.0f;
+constexpr float kJPerGramCarbohydrate = 16.72f;
+constexpr float kJPerGramFat = 37.62f;
+constexpr double kJPerKcal = 4.18;
+constexpr double energyOffset = 0.01;
+constexpr double quantityFloor = 0.001;
+
+double EnergyShare(float mass, float energyPerGram, float energy) {
+    const float numerator = static_cast<float>(100.0 * mass * energyPerGram);
+    return numerator / static_cast<double>(energy);
+}
+
+double Share(float mass, bool isFat, const FoodItem& item) {
+    if (BasisIsMass())
+        return 100.0 * mass / static_cast<double>(item.MassSum());
+    const bool kJ = UnitIsKilojoule();
+    const float perGram = isFat ? (kJ ? kJPerGramFat : kcalPerGramFat)
+                                : (kJ ? kJPerGramCarbohydrate : kcalPerGramCarbohydrate);
+    return EnergyShare(mass, perGram, item.Energy());
+}
+
+float Add(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) + b);
+}
+float Subtract(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) - b);
+}
+
+} // namespace
+
+FoodItem::FoodItem(const wxString& name, float carbohydrate, float protein, float fat,
+                   float quantity, int group)
+    : name(name), values{group, carbohydrate, protein, fat, quantity} {}
+
+float FoodItem::MassSum() const {
+    return static_cast<float>(static_cast<double>(values.carbohydrate) + values.protein +
+                              values.fat + energyOffset);
+}
+
+void FoodItem::Rescale(double newQuantity) {
+    const double target = newQuantity > quantityFloor ? newQuantity : quantityFloor;
+    const double current = values.quantity > 0 ? values.quantity : quantityFloor;
+    const double ratio = target / current;
+    values.carbohydrate = static_cast<float>(values.carbohydrate * ratio);
+    values.protein = static_cast<float>(values.protein * ratio);
+    values.fat = static_cast<float>(values.fat * ratio);
+    values.quantity = static_cast<float>(target);
+}
+
+float FoodItem::Energy() const {
+    float energy =
+        static_cast<float>(4.0 * values.carbohydrate + 4.0 * values.protein + 9.0 * values.fat);
+    if (UnitIsKilojoule())
+        energy = static_cast<float>(energy * kJPerKcal);
+    return static_cast<float>(energy + energyOffset);
+}
+
+double FoodItem::CarbohydratePercent() const {
+    return Share(values.carbohydrate, false, *this);
+}
+
+double FoodItem::ProteinPercent() const {
+    return Share(values.protein, false, *this);
+}
+
+double FoodItem::FatPercent() const {
+    return Share(values.fat, true, *this);
+}
+
+void AddValues(NutrientValues& sum, const NutrientValues& addend) {
+    sum.carbohydrate = Add(sum.carbohydrate, addend.carbohydrate);
+    sum.protein = Add(sum.protein, addend.protein);
+    sum.fat = Add(sum.fat, addend.fat);
+    sum.quantity = Add(sum.quantity, addend.quantity);
+}
+
+FoodItem operator+(const FoodItem& a, const FoodItem& b) {
+    FoodItem sum(b.name, a.values);
+    sum.values.group = b.values.group;
+    AddValues(sum.values, b.values);
+    return sum;
+}
+
+FoodItem operator-(const FoodItem& a, const FoodItem& b) {
+    const NutrientValues& x = a.values;
+    const NutrientValues& y = b.values;
+    return FoodItem(b.name, Subtract(x.carbohydrate, y.carbohydrate),
+                    Subtract(x.protein, y.protein), Subtract(x.fat, y.fat),
+                    Subtract(x.quantity, y.quantity), y.group);
+}

@@ -1,0 +1,37 @@
+// A named food with its nutrient values, and the energy and share arithmetic on it.
+#pragma once
+
+#include <wx/string.h>
+
+#include "model/nutrient_values.h"
+
+struct FoodItem {
+    wxString name = "Inconnu";
+    NutrientValues values;
+
+    FoodItem() = default;
+    FoodItem(const wxString& name, const NutrientValues& values) : name(name), values(values) {}
+    FoodItem(const wxString& name, float carbohydrate, float protein, float fat, float quantity,
+             int group);
+
+    // carbohydrate + protein + fat + 0.01: the divisor of the mass shares, never 0.
+    float MassSum() const;
+
+    // Changes the item to newQuantity grams of the same food; quantities stop at 0.001 g.
+    void Rescale(double newQuantity);
+
+    // Energy in the current EnergyUnit, offset by 0.01 so that it is never 0.
+    float Energy() const;
+
+    // Share of each nutrient in percent, on the current ProportionBasis.
+    double CarbohydratePercent() const;
+    double ProteinPercent() const;
+    double FatPercent() const;
+};
+
+// Adds the four numbers of addend to those of sum; the group of sum stays.
+void AddValues(NutrientValues& sum, const NutrientValues& addend);
+
+// Sum and difference of the four numbers; the result takes the name and group of b.
+FoodItem operator+(const FoodItem& a, const FoodItem& b);
+FoodItem operator-(const FoodItem& a, const FoodItem& b);

@@ -1,0 +1,26 @@
+// The process-wide items that carry the meal composition between user actions, and the
+// built-in reference foods.
+#pragma once
+
+#include "model/food_item.h"
+
+// The food being chosen, at its current quantity in the meal.
+FoodItem& SelectedFood();
+// The meal totals without the selected food.
+FoodItem& MealRest();
+// The meal totals as last committed.
+FoodItem& MealTotal();
+// The meal totals with the selected food at its current quantity: the total shown.
+FoodItem& NewMealTotal();
+// The balanced-meal reference, drawn as the reference point of the triangle.
+FoodItem& BalanceReference();
+
+// The built-in balanced meal: 61.4 g carbohydrate, 20.4 g protein, 18.2 g fat per 100 g.
+const FoodItem& BuiltInBalance();
+
+// Inserts "Equilibre", "glu", "pro" and "lip" into AvailableFoods without overwriting.
+void AddReferenceFoods();
+
+// Sets BalanceReference from the food named like the balanced reference in the current
+// language, inserting the built-in one into AvailableFoods when the table lacks it.
+void EnsureBalanceReference();

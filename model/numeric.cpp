@@ -1,0 +1,16 @@
+#include "model/numeric.h"
+
+#include <cmath>
+#include <limits>
+
+int TruncateToInt(double value) {
+    if (std::isnan(value))
+        return 0;
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    if (value <= lowest)
+        return std::numeric_limits<int>::min();
+    if (value >= highest)
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
+}

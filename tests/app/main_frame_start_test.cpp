@@ -1,0 +1,159 @@
+// Start-up of the main window in a fresh or prepared data directory.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/odcombo.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+
+#include "app/main_frame.h"
+#include "files/food_file_format.h"
+#include "graph/triangle_window.h"
+#include "model/food_table.h"
+#include "model/meal_items.h"
+#include "support/gui_test_support.h"
+
+namespace {
+
+std::string FileBytes(const wxString& path) {
+    wxFFile file(path, "rb");
+    std::string bytes;
+    if (file.IsOpened()) {
+        bytes.resize(static_cast<size_t>(file.Length()));
+        file.Read(bytes.data(), bytes.size());
+    }
+    return bytes;
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes) {
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened());
+    file.Write(bytes.data(), bytes.size());
+}
+
+std::vector<wxString> ListedFoods(const wxOwnerDrawnComboBox* list) {
+    std::vector<wxString> names;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        names.push_back(list->GetString(i));
+    return names;
+}
+
+} // namespace
+
+TEST_F(MainFrameTest, FirstStartCreatesTheDefaultFileWithTheReferenceFoods) {
+    const wxString path = m_prefix.DataDir() + "/defaut.rplo";
+    const std::string bytes = FileBytes(path);
+    ASSERT_EQ(bytes.size(), 160u);
+    EXPECT_EQ(bytes.substr(0, 9), "Equilibre");
+    EXPECT_EQ(bytes.substr(40, 3), "glu");
+    EXPECT_EQ(bytes.substr(80, 3), "lip");
+    EXPECT_EQ(bytes.substr(120, 3), "pro");
+
+    EXPECT_EQ(m_frame->m_foodDir, m_prefix.DataDir());
+    EXPECT_EQ(m_frame->m_fileName, "defaut.rplo");
+    EXPECT_EQ(m_frame->GetTitle(), "Repalo");
+    EXPECT_EQ(ListedFoods(m_frame->m_foodChoice),
+              (std::vector<wxString>{"Equilibre", "glu", "lip", "pro"}));
+}
+
+TEST_F(MainFrameTest, FirstFoodIsChosenAtTheFloorQuantity) {
+    EXPECT_EQ(SelectedFood().name, "Equilibre");
+    EXPECT_FLOAT_EQ(SelectedFood().values.quantity, 0.001f);
+    ASSERT_EQ(CurrentMeal().size(), 1u);
+    EXPECT_EQ(CurrentMeal().begin()->first, "Equilibre");
+    EXPECT_EQ(CurrentMeal().begin()->second.quantity, 0.0f);
+    EXPECT_EQ(m_frame->m_energyText->GetValue(), "   0");
+}
+
+TEST_F(MainFrameTest, StartsInChoosingModeWithTheMealControlsEnabledAfterAValuePass) {
+    PaintNow(m_frame);
+    const struct {
+        const char* name;
+        wxWindow* control;
+        bool enabled;
+    } expected[] = {
+        {"food list", m_frame->m_foodChoice, true},   {"+", m_frame->m_plusButton, false},
+        {"-", m_frame->m_minusButton, false},         {"increment", m_frame->m_incrementBox, false},
+        {"Choisit", m_frame->m_chooseButton, false},  {"Modifie", m_frame->m_modifyButton, true},
+        {"Purge", m_frame->m_purgeButton, true},      {"Ajuste", m_frame->m_adjustButton, false},
+        {"energy text", m_frame->m_energyText, true},
+    };
+    for (const auto& control : expected)
+        EXPECT_EQ(control.control->IsEnabled(), control.enabled) << control.name;
+}
+
+TEST_F(MainFrameTest, LayoutPlacesTheControlsInThousandthsOfTheClientArea) {
+    m_frame->SetClientSize(1000, 800);
+    ASSERT_TRUE(WaitFor([this] { return m_frame->GetClientSize() == wxSize(1000, 800); }));
+    m_frame->m_layoutPending = true;
+    PaintNow(m_frame);
+    ASSERT_TRUE(WaitFor([this] { return !m_frame->m_layoutPending; }));
+    const wxRect triangle = m_frame->m_triangle->GetRect();
+    EXPECT_EQ(triangle, wxRect(360, 40, 630, 680));
+    EXPECT_EQ(m_frame->m_plusButton->GetPosition(), wxPoint(140, 92));
+    EXPECT_EQ(m_frame->m_energyGauge->GetPosition(), wxPoint(270, 392));
+}
+
+TEST_F(MainFrameTest, FrameCannotBeMadeSmallerThan200By200) {
+    EXPECT_EQ(m_frame->GetMinSize(), wxSize(200, 200));
+}
+
+TEST_F(MainFrameStartTest, StartsFromAnExistingFoodFileWithItsFirstFood) {
+    FoodTable foods;
+    InsertFood(foods, FoodItem("Pomme", 12.0f, 0.3f, 0.2f, 100.0f, 4));
+    InsertFood(foods, FoodItem("Abricot", 9.0f, 0.9f, 0.1f, 100.0f, 4));
+    WriteBytes(m_prefix.DataDir() + "/defaut.rplo", EncodeFoodTable(foods));
+    StartMainFrame();
+    EXPECT_EQ(SelectedFood().name, "Abricot");
+    EXPECT_EQ(ListedFoods(m_frame->m_foodChoice), (std::vector<wxString>{"Abricot", "Pomme"}));
+    // The balance reference joins the table and the list at a later paint.
+    EXPECT_NE(AvailableFoods().find("Equilibre"), AvailableFoods().end());
+    PaintNow(m_frame);
+    EXPECT_EQ(ListedFoods(m_frame->m_foodChoice),
+              (std::vector<wxString>{"Abricot", "Equilibre", "Pomme"}));
+}
+
+TEST_F(MainFrameStartTest, UnwritableDataDirectoryKeepsTheFoodFileInTheUserDataDirectory) {
+    wxFileName::Rmdir(m_prefix.DataDir(), wxPATH_RMDIR_RECURSIVE);
+    StartMainFrame();
+    EXPECT_EQ(m_frame->m_foodDir, m_prefix.UserDataDir());
+    EXPECT_EQ(FileBytes(m_prefix.UserDataDir() + "/defaut.rplo").size(), 160u);
+    EXPECT_EQ(m_frame->m_helpDir, m_prefix.DataDir());
+}
+
+TEST_F(MainFrameStartTest, EnglishStartAddsTheTranslatedBalanceFood) {
+    wxSetEnv("LANG", "en_US.UTF-8");
+    StartMainFrame();
+    EXPECT_EQ(m_frame->GetTitle(), "Foods");
+    EXPECT_NE(AvailableFoods().find("Balance"), AvailableFoods().end());
+    PaintNow(m_frame);
+    EXPECT_EQ(ListedFoods(m_frame->m_foodChoice),
+              (std::vector<wxString>{"Balance", "Equilibre", "glu", "lip", "pro"}));
+}
+
+TEST_F(MainFrameStartTest, LegacyDefaultFileShowsTheNoticeOnceAndIsSavedInTheCurrentLayout) {
+    // "glu" in the legacy layout: four floats, then the group byte and three ignored bytes.
+    std::string legacy = "glu" + std::string(17, ' ');
+    const float values[] = {10.0f, 0.0f, 0.0f, 100.0f};
+    legacy.append(reinterpret_cast<const char*>(values), sizeof values);
+    legacy += std::string("\x01\0\0\0", 4);
+    const wxString path = m_prefix.DataDir() + "/defaut.rplo";
+    WriteBytes(path, legacy);
+    StartMainFrame();
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_TRUE(ShownMessages()[0].StartsWith(L"Ce fichier est récupéré de l'ancien format."));
+    const auto glu = AvailableFoods().find("glu");
+    ASSERT_NE(glu, AvailableFoods().end());
+    EXPECT_EQ(glu->second.group, 1);
+    EXPECT_EQ(glu->second.carbohydrate, 10.0f);
+
+    wxCommandEvent save;
+    m_frame->OnSave(save);
+    FoodTable reread;
+    const std::string bytes = FileBytes(path);
+    EXPECT_TRUE(IsCurrentLayout(reread, DecodeCurrentLayout(bytes.data(), bytes.size(), reread)));
+    EXPECT_EQ(reread.at("glu").group, 1);
+}

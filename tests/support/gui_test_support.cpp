@@ -1,0 +1,137 @@
+#include "support/gui_test_support.h"
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include "app/main_frame.h"
+#include "i18n/language.h"
+#include "model/food_table.h"
+#include "model/meal_items.h"
+#include "model/settings.h"
+
+namespace {
+
+struct Records {
+    std::vector<wxString> errors;
+    std::vector<wxString> messages;
+};
+
+Records& TheRecords() {
+    static Records records;
+    return records;
+}
+
+class RecordingLog : public wxLog {
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+        if (level <= wxLOG_Warning)
+            TheRecords().errors.push_back(text);
+    }
+};
+
+class AnsweringHook : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+            TheRecords().messages.push_back(box->GetMessage());
+            return wxID_OK;
+        }
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+void InstallTestLogAndDialogHooks() {
+    delete wxLog::SetActiveTarget(new RecordingLog);
+    static AnsweringHook hook;
+    hook.Register();
+}
+
+const std::vector<wxString>& LoggedErrors() {
+    return TheRecords().errors;
+}
+
+const std::vector<wxString>& ShownMessages() {
+    return TheRecords().messages;
+}
+
+void ClearRecords() {
+    TheRecords().errors.clear();
+    TheRecords().messages.clear();
+}
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+    const wxLongLong deadline = wxGetLocalTimeMillis() + timeoutMs;
+    while (!condition()) {
+        if (wxGetLocalTimeMillis() > deadline)
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+    return true;
+}
+
+void PaintNow(wxWindow* window) {
+    window->Refresh(true);
+    window->Update();
+    wxTheApp->Yield(true);
+}
+
+void ResetProcessState() {
+    CurrentLanguage() = French;
+    EnergyUnit() = "kJ";
+    ProportionBasis() = L"énergie";
+    AvailableFoods().clear();
+    CurrentMeal().clear();
+    for (FoodItem* item :
+         {&SelectedFood(), &MealRest(), &MealTotal(), &NewMealTotal(), &BalanceReference()})
+        *item = FoodItem();
+}
+
+TemporaryPrefix::TemporaryPrefix() {
+    m_root = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/repalo-test-");
+    wxRemoveFile(m_root);
+    wxFileName::Mkdir(DataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    static_cast<wxStandardPaths&>(wxStandardPaths::Get()).SetInstallPrefix(m_root);
+    wxSetEnv("XDG_DATA_HOME", m_root + "/home-data");
+}
+
+TemporaryPrefix::~TemporaryPrefix() {
+    wxFileName::Rmdir(m_root, wxPATH_RMDIR_RECURSIVE);
+}
+
+void MainFrameTest::SetUp() {
+    ResetProcessState();
+    ClearRecords();
+    wxUnsetEnv("LANG");
+    if (StartsInSetUp())
+        StartMainFrame();
+}
+
+void MainFrameTest::TearDown() {
+    CloseMainFrame();
+}
+
+void MainFrameTest::StartMainFrame() {
+    m_frame = new MainFrame;
+    m_frame->Show(true);
+    ASSERT_TRUE(WaitFor([this] { return !m_frame->m_relabelPending; }))
+        << "the main window was never painted";
+}
+
+void MainFrameTest::CloseMainFrame() {
+    if (m_frame == nullptr)
+        return;
+    m_frame->Destroy();
+    m_frame = nullptr;
+    wxTheApp->Yield(true);
+}

@@ -1,0 +1,64 @@
+// Helpers for tests on real windows: a recorded log, answered modal dialogs, waiting for a
+// condition, a temporary data directory and a main window fixture.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/string.h>
+
+class MainFrame;
+class wxWindow;
+
+// Sends the toolkit's log to a recorder instead of dialogs, and answers every modal dialog
+// at once (OK for message boxes, Cancel for the others), recording the message boxes' texts.
+void InstallTestLogAndDialogHooks();
+// The errors logged and the message boxes shown since the last ClearRecords().
+const std::vector<wxString>& LoggedErrors();
+const std::vector<wxString>& ShownMessages();
+void ClearRecords();
+
+// Processes events until condition holds or the timeout runs out; returns whether it held.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 3000);
+
+// Repaints the window at once and processes the resulting events.
+void PaintNow(wxWindow* window);
+
+// Puts every process-wide setting, table and meal item back to its start-up value.
+void ResetProcessState();
+
+// A fresh temporary installation prefix: the toolkit's data directory becomes
+// PREFIX/share/repalo and the user's data directory PREFIX/home-data/repalo.
+class TemporaryPrefix {
+public:
+    TemporaryPrefix();
+    ~TemporaryPrefix();
+    const wxString& Root() const { return m_root; }
+    wxString DataDir() const { return m_root + "/share/repalo"; }
+    wxString UserDataDir() const { return m_root + "/home-data/repalo"; }
+
+private:
+    wxString m_root;
+};
+
+// A main window started in a fresh temporary data directory and painted once.
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Creates and shows the main window; called by SetUp unless a test prepares files first.
+    void StartMainFrame();
+    void CloseMainFrame();
+
+    virtual bool StartsInSetUp() const { return true; }
+
+    TemporaryPrefix m_prefix;
+    MainFrame* m_frame = nullptr;
+};
+
+// The same, for tests that put files into the data directory before the window starts.
+class MainFrameStartTest : public MainFrameTest {
+protected:
+    bool StartsInSetUp() const override { return false; }
+};
