@@ -20,12 +20,6 @@
 
 namespace {
 
-// Grams added or removed by one "+" or "-" step.
-int& IncrementStep() {
-    static int step = 5;
-    return step;
-}
-
 constexpr int kJGaugeRange = 20900; // 5000 kcal in kJ
 constexpr int kcalGaugeRange = 5000;
 

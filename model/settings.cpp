@@ -10,6 +10,11 @@ wxString& ProportionBasis() {
     return basis;
 }
 
+int& IncrementStep() {
+    static int step = 5;
+    return step;
+}
+
 void ToggleEnergyUnit() {
     EnergyUnit() = EnergyUnit() != "kcal" ? "kcal" : "kJ";
 }

@@ -8,6 +8,9 @@ wxString& EnergyUnit();
 // "énergie" (initial) or "masse".
 wxString& ProportionBasis();
 
+// Grams added or removed by one "+" or "-" step of the meal: 5 (initial), 10 or 50.
+int& IncrementStep();
+
 void ToggleEnergyUnit();
 void ToggleProportionBasis();
 

@@ -18,16 +18,6 @@
 
 namespace {
 
-std::string FileBytes(const wxString& path) {
-    wxFFile file(path, "rb");
-    std::string bytes;
-    if (file.IsOpened()) {
-        bytes.resize(static_cast<size_t>(file.Length()));
-        file.Read(bytes.data(), bytes.size());
-    }
-    return bytes;
-}
-
 void WriteBytes(const wxString& path, const std::string& bytes) {
     wxFFile file(path, "wb");
     ASSERT_TRUE(file.IsOpened());
@@ -105,7 +95,7 @@ TEST_F(MainFrameStartTest, StartsFromAnExistingFoodFileWithItsFirstFood) {
     FoodTable foods;
     InsertFood(foods, FoodItem("Pomme", 12.0f, 0.3f, 0.2f, 100.0f, 4));
     InsertFood(foods, FoodItem("Abricot", 9.0f, 0.9f, 0.1f, 100.0f, 4));
-    WriteBytes(m_prefix.DataDir() + "/defaut.rplo", EncodeFoodTable(foods));
+    WriteFoodTable(m_prefix.DataDir() + "/defaut.rplo", foods);
     StartMainFrame();
     EXPECT_EQ(SelectedFood().name, "Abricot");
     EXPECT_EQ(ListedFoods(m_frame->m_foodChoice), (std::vector<wxString>{"Abricot", "Pomme"}));

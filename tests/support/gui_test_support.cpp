@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -11,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "app/main_frame.h"
+#include "files/food_file_format.h"
 #include "i18n/language.h"
 #include "model/food_table.h"
 #include "model/meal_items.h"
@@ -86,10 +88,28 @@ void PaintNow(wxWindow* window) {
     wxTheApp->Yield(true);
 }
 
+void WriteFoodTable(const wxString& path, const FoodTable& foods) {
+    const std::string bytes = EncodeFoodTable(foods);
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened()) << path;
+    ASSERT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
+}
+
+std::string FileBytes(const wxString& path) {
+    std::string bytes;
+    wxFFile file;
+    if (wxFileExists(path) && file.Open(path, "rb")) {
+        bytes.resize(static_cast<size_t>(file.Length()));
+        bytes.resize(file.Read(bytes.data(), bytes.size()));
+    }
+    return bytes;
+}
+
 void ResetProcessState() {
     CurrentLanguage() = French;
     EnergyUnit() = "kJ";
     ProportionBasis() = L"énergie";
+    IncrementStep() = 5;
     AvailableFoods().clear();
     CurrentMeal().clear();
     for (FoodItem* item :

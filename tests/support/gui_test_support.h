@@ -3,10 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
+
+#include "model/food_table.h"
 
 class MainFrame;
 class wxWindow;
@@ -24,6 +27,10 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 3000);
 
 // Repaints the window at once and processes the resulting events.
 void PaintNow(wxWindow* window);
+
+// Writes a food file holding foods; reads a whole file (empty when it cannot be read).
+void WriteFoodTable(const wxString& path, const FoodTable& foods);
+std::string FileBytes(const wxString& path);
 
 // Puts every process-wide setting, table and meal item back to its start-up value.
 void ResetProcessState();

@@ -1,0 +1,280 @@
+// Composing a meal in the main window: choosing, stepping, clearing, scaling and the settings.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/odcombo.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "app/main_frame.h"
+#include "model/food_group.h"
+#include "model/food_table.h"
+#include "model/meal_items.h"
+#include "model/settings.h"
+#include "support/gui_test_support.h"
+
+namespace {
+
+class MealTest : public MainFrameStartTest {
+protected:
+    void SetUp() override {
+        MainFrameStartTest::SetUp();
+        FoodTable foods;
+        for (const FoodItem& food :
+             {FoodItem("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1),
+              FoodItem("POMME", 12, 0, 0, 100, 4), FoodItem("Pain", 50, 8, 1, 100, 2),
+              FoodItem("Pomme", 12, 0.3f, 0.2f, 100, 4),
+              FoodItem("Pomme de terre", 17, 2, 0.1f, 100, 5), FoodItem("glu", 10, 0, 0, 100, 1)})
+            InsertFood(foods, food);
+        WriteFoodTable(m_prefix.DataDir() + "/defaut.rplo", foods);
+        StartMainFrame();
+    }
+
+    void Choose(const wxString& name) {
+        m_frame->m_foodChoice->SetSelection(m_frame->m_foodChoice->FindString(name, true));
+        Command(&MainFrame::OnFoodChosen);
+    }
+
+    void Type(const wxString& text) {
+        m_frame->m_foodChoice->SetValue(text);
+        Command(&MainFrame::OnFoodTyped);
+    }
+
+    void Command(void (MainFrame::*handler)(wxCommandEvent&)) {
+        wxCommandEvent event;
+        (m_frame->*handler)(event);
+    }
+
+    void SetIncrement(int selection) {
+        m_frame->m_incrementBox->SetSelection(selection);
+        Command(&MainFrame::OnIncrement);
+    }
+
+    void Adjust(const wxString& text) {
+        m_frame->m_energyText->ChangeValue(text);
+        Command(&MainFrame::OnAdjust);
+    }
+
+    // The composition rule that every step keeps.
+    void ExpectCompositionRule() {
+        const FoodItem expected = MealRest() + SelectedFood();
+        EXPECT_FLOAT_EQ(NewMealTotal().values.carbohydrate, expected.values.carbohydrate);
+        EXPECT_FLOAT_EQ(NewMealTotal().values.quantity, expected.values.quantity);
+        const NutrientValues& entry = CurrentMeal().at(SelectedFood().name);
+        EXPECT_EQ(entry.quantity, SelectedFood().values.quantity);
+        EXPECT_EQ(entry.carbohydrate, SelectedFood().values.carbohydrate);
+    }
+
+    bool Choosing() const {
+        return m_frame->m_foodChoice->IsEnabled() && !m_frame->m_plusButton->IsEnabled() &&
+               !m_frame->m_minusButton->IsEnabled() && !m_frame->m_incrementBox->IsEnabled() &&
+               !m_frame->m_chooseButton->IsEnabled();
+    }
+
+    bool Adjusting() const {
+        return !m_frame->m_foodChoice->IsEnabled() && m_frame->m_plusButton->IsEnabled() &&
+               m_frame->m_minusButton->IsEnabled() && m_frame->m_incrementBox->IsEnabled() &&
+               m_frame->m_chooseButton->IsEnabled() && !m_frame->m_modifyButton->IsEnabled();
+    }
+
+    float MealQuantity(const wxString& name) const { return CurrentMeal().at(name).quantity; }
+};
+
+} // namespace
+
+TEST_F(MealTest, StepsFromTheFloorAndNeverBelowIt) {
+    Choose("Pain");
+    EXPECT_TRUE(Adjusting());
+    EXPECT_EQ(MealQuantity("Pain"), 0.0f);
+    Command(&MainFrame::OnPlus);
+    EXPECT_FLOAT_EQ(MealQuantity("Pain"), 5.001f);
+    ExpectCompositionRule();
+    Command(&MainFrame::OnMinus);
+    EXPECT_FLOAT_EQ(MealQuantity("Pain"), 0.001f);
+    Command(&MainFrame::OnMinus);
+    EXPECT_FLOAT_EQ(MealQuantity("Pain"), 0.001f);
+    ExpectCompositionRule();
+}
+
+TEST_F(MealTest, IncrementChoicesSetTheStepWithoutChangingQuantities) {
+    Choose("Pain");
+    const struct {
+        int selection;
+        float afterPlus;
+    } steps[] = {{2, 50.001f}, {1, 60.001f}, {0, 65.001f}};
+    for (const auto& step : steps) {
+        SetIncrement(step.selection);
+        Command(&MainFrame::OnPlus);
+        EXPECT_FLOAT_EQ(MealQuantity("Pain"), step.afterPlus) << step.selection;
+        ExpectCompositionRule();
+    }
+}
+
+TEST_F(MealTest, ChoosingAgainContinuesFromTheQuantityInTheMeal) {
+    Choose("Pain");
+    SetIncrement(2);
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnChoose);
+    EXPECT_TRUE(Choosing());
+    Choose("glu"); // entry with quantity 0
+    EXPECT_FLOAT_EQ(SelectedFood().values.quantity, 0.001f);
+    Command(&MainFrame::OnChoose);
+    Choose("Pain");
+    EXPECT_FLOAT_EQ(SelectedFood().values.quantity, 50.001f);
+    Command(&MainFrame::OnPlus);
+    EXPECT_FLOAT_EQ(MealQuantity("Pain"), 100.001f);
+    ExpectCompositionRule();
+}
+
+TEST_F(MealTest, PlusAndMinusDoNothingInChoosingMode) {
+    Command(&MainFrame::OnChoose);
+    const FoodTable before = CurrentMeal();
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnMinus);
+    EXPECT_EQ(CurrentMeal().size(), before.size());
+    EXPECT_EQ(MealQuantity("Equilibre"), before.at("Equilibre").quantity);
+}
+
+TEST_F(MealTest, ModifyIsEnabledOnlyWhenChoosingModeIsEnteredWithAMeal) {
+    EXPECT_TRUE(Choosing());
+    EXPECT_TRUE(m_frame->m_modifyButton->IsEnabled()); // the first food's entry is in the meal
+    Command(&MainFrame::OnModify);
+    EXPECT_TRUE(Adjusting());
+    Command(&MainFrame::OnPurge);
+    EXPECT_TRUE(Choosing());
+    EXPECT_FALSE(m_frame->m_modifyButton->IsEnabled());
+}
+
+TEST_F(MealTest, PurgeEmptiesTheMealAndTheTotals) {
+    Choose("Pain");
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnPurge);
+    EXPECT_TRUE(CurrentMeal().empty());
+    for (const FoodItem* item : {&SelectedFood(), &MealTotal(), &NewMealTotal()}) {
+        EXPECT_EQ(item->name, "Inconnu");
+        EXPECT_EQ(item->values.quantity, 0.0f);
+    }
+    EXPECT_TRUE(Choosing());
+    PaintNow(m_frame);
+    EXPECT_FALSE(m_frame->m_purgeButton->IsEnabled());
+    EXPECT_FALSE(m_frame->m_adjustButton->IsEnabled());
+    EXPECT_EQ(m_frame->m_energyGauge->GetValue(), 0);
+}
+
+TEST_F(MealTest, EnergyTextGaugeAndEnablingFollowTheMeal) {
+    Choose("Equilibre");
+    SetIncrement(2);
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnPlus); // 100.001 g: 491 kcal, 2052.39 kJ
+    EXPECT_EQ(m_frame->m_energyText->GetValue(), "2052");
+    PaintNow(m_frame); // a paint without a pending layout updates the gauge and the buttons
+    EXPECT_EQ(m_frame->m_energyGauge->GetValue(), 2052);
+    EXPECT_TRUE(m_frame->m_adjustButton->IsEnabled());
+    EXPECT_TRUE(m_frame->m_purgeButton->IsEnabled());
+}
+
+TEST_F(MealTest, UnitToggleRewritesTheEnergyAndTheGaugeRange) {
+    Choose("Equilibre");
+    SetIncrement(2);
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnUnit);
+    EXPECT_EQ(EnergyUnit(), "kcal");
+    EXPECT_EQ(m_frame->m_energyGauge->GetRange(), 5000);
+    PaintNow(m_frame);
+    EXPECT_EQ(m_frame->m_energyText->GetValue(), " 491");
+    Command(&MainFrame::OnUnit);
+    EXPECT_EQ(EnergyUnit(), "kJ");
+    EXPECT_EQ(m_frame->m_energyGauge->GetRange(), 20900);
+}
+
+TEST_F(MealTest, AdjustScalesEveryFoodAndWorkingItem) {
+    Choose("Equilibre");
+    SetIncrement(2);
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnChoose);
+    Choose("Pain");
+    Command(&MainFrame::OnPlus);
+    const double energy = GroupSum(CurrentMeal(), FoodGroup::All).Energy();
+    const float pain = MealQuantity("Pain");
+    const float selected = SelectedFood().values.quantity;
+    Adjust(wxString::Format("%f", 2 * energy));
+    EXPECT_NEAR(MealQuantity("Pain"), 2 * pain, 1e-3);
+    EXPECT_NEAR(MealQuantity("Equilibre"), 2 * 50.001, 1e-3);
+    EXPECT_NEAR(SelectedFood().values.quantity, 2 * selected, 1e-3);
+    EXPECT_NEAR(GroupSum(CurrentMeal(), FoodGroup::All).Energy(), 2 * energy, 0.02);
+}
+
+TEST_F(MealTest, AdjustToZeroOrANegativeEnergyLowersEveryFoodToTheFloor) {
+    for (const char* target : {"0", "-100"}) {
+        Choose("Pain");
+        Command(&MainFrame::OnPlus);
+        Adjust(target);
+        EXPECT_FLOAT_EQ(MealQuantity("Pain"), 0.001f) << target;
+        Command(&MainFrame::OnChoose);
+    }
+}
+
+TEST_F(MealTest, AdjustIgnoresTextThatIsNotAFiniteNumber) {
+    Choose("Pain");
+    Command(&MainFrame::OnPlus);
+    for (const char* text : {"abc", "12abc", "", "inf", "nan", "1e999", "-inf", "12 "}) {
+        Adjust(text);
+        EXPECT_FLOAT_EQ(MealQuantity("Pain"), 5.001f) << text;
+    }
+    Adjust("  12"); // leading white space is accepted
+    EXPECT_NE(MealQuantity("Pain"), 5.001f);
+}
+
+TEST_F(MealTest, AdjustWithAnEmptyMealDoesNothing) {
+    Command(&MainFrame::OnPurge);
+    Adjust("1000");
+    EXPECT_TRUE(CurrentMeal().empty());
+}
+
+TEST_F(MealTest, TypedTextIsCapitalisedAndChoosesTheLastMatchInNameOrder) {
+    const struct {
+        const char* typed;
+        const char* chosen;
+    } cases[] = {
+        {"pom", "Pomme de terre"},
+        {"Pom", "Pomme de terre"},
+        {"pomme  ", "Pomme de terre"},
+        {"p", "Pomme de terre"},
+        {"pa", "Pain"},
+        {"POMME", "Pomme de terre"},
+    };
+    for (const auto& c : cases) {
+        Command(&MainFrame::OnChoose);
+        Type(c.typed);
+        EXPECT_EQ(SelectedFood().name, c.chosen) << c.typed;
+        EXPECT_TRUE(Adjusting()) << c.typed;
+    }
+}
+
+TEST_F(MealTest, TypedTextMatchingNoFoodChangesNothing) {
+    Choose("Pain");
+    Command(&MainFrame::OnChoose);
+    const size_t mealSize = CurrentMeal().size();
+    for (const char* typed : {"", "   ", "x", "Zz"}) {
+        Type(typed);
+        EXPECT_EQ(SelectedFood().name, "Pain") << typed;
+        EXPECT_TRUE(Choosing()) << typed;
+        EXPECT_EQ(CurrentMeal().size(), mealSize) << typed;
+    }
+}
+
+TEST_F(MealTest, EnterInTheFoodListChoosesTheTypedFood) {
+    Command(&MainFrame::OnChoose);
+    m_frame->Raise();
+    m_frame->m_foodChoice->SetFocus();
+    m_frame->m_foodChoice->SetValue("");
+    wxTheApp->Yield(true);
+    wxUIActionSimulator keyboard;
+    keyboard.Text("pain");
+    keyboard.Char(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([] { return SelectedFood().name == "Pain"; }));
+}
