@@ -2,12 +2,10 @@
 #include "app/main_frame.h"
 
 #include <wx/cmndata.h>
-#include <wx/combo.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
 #include <wx/image.h>
-#include <wx/odcombo.h>
 #include <wx/stdpaths.h>
 
 #include "about/about_box.h"

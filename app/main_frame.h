@@ -11,11 +11,11 @@
 class APropos;
 class BilanRepas;
 class FicheEdition;
+class FoodList;
 class Tgraphique;
 class wxButton;
 class wxGauge;
 class wxHtmlHelpController;
-class wxOwnerDrawnComboBox;
 class wxPanel;
 class wxPrintData;
 class wxRadioBox;
@@ -52,7 +52,7 @@ public:
     wxPanel* m_incrementPanel = nullptr;
     wxRadioBox* m_incrementBox = nullptr;
     Tgraphique* m_triangle = nullptr;
-    wxOwnerDrawnComboBox* m_foodChoice = nullptr;
+    FoodList* m_foodChoice = nullptr;
     wxTextCtrl* m_energyText = nullptr;
     wxGauge* m_energyGauge = nullptr;
     wxStaticText* m_unitLabel = nullptr;

@@ -4,13 +4,13 @@
 #include <wx/gauge.h>
 #include <wx/image.h>
 #include <wx/menu.h>
-#include <wx/odcombo.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include "app/food_list.h"
 #include "app/main_frame.h"
 #include "app/main_frame_ids.h"
 #include "ui/pictures.h"
@@ -126,9 +126,8 @@ void MainFrame::CreateControls() {
     m_adjustButton = button(Id::Adjust, "Ajuste");
 
     const wxString placeholders[] = {"Un", "Deux", "Trois"};
-    m_foodChoice = new wxOwnerDrawnComboBox(this, Id::FoodChoice, wxEmptyString, wxPoint(10, 10),
-                                            wxSize(100, 20), 3, placeholders, wxTE_PROCESS_ENTER,
-                                            wxDefaultValidator, "comboBox");
+    m_foodChoice = new FoodList(this, Id::FoodChoice, wxPoint(10, 10), wxSize(100, 20), 3,
+                                placeholders, wxTE_PROCESS_ENTER, "comboBox");
     m_foodChoice->SetSelection(0);
 
     m_energyGauge = new wxGauge(this, Id::EnergyGauge, 20900, wxPoint(100, 100), wxSize(50, 100),

@@ -6,13 +6,13 @@
 #include <wx/dcclient.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
-#include <wx/odcombo.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include "app/food_list.h"
 #include "app/main_frame.h"
 #include "app/main_frame_ids.h"
 #include "balance/balance_window.h"

@@ -6,10 +6,10 @@
 #include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/msgdlg.h>
-#include <wx/odcombo.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
+#include "app/food_list.h"
 #include "app/main_frame.h"
 #include "balance/balance_window.h"
 #include "model/food_group.h"
@@ -48,18 +48,16 @@ void MainFrame::SetChoosingMode(bool choosing) {
 }
 
 void MainFrame::FillFoodChoice() {
-    m_foodChoice->Clear();
     const FoodTable& foods = AvailableFoods();
-    if (foods.empty()) {
-        wxMessageBox("Liste vide", "Message", wxOK | wxCENTRE);
-        return;
-    }
     wxArrayString names;
     names.reserve(foods.size());
     for (const auto& entry : foods)
         names.push_back(entry.first);
-    m_foodChoice->Append(names);
-    m_foodChoice->SetSelection(0);
+    m_foodChoice->SetNames(names);
+    if (names.empty())
+        wxMessageBox("Liste vide", "Message", wxOK | wxCENTRE);
+    else
+        m_foodChoice->SetSelection(0);
 }
 
 void MainFrame::OnChoose(wxCommandEvent&) {

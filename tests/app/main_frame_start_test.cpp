@@ -5,10 +5,10 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
-#include <wx/odcombo.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
+#include "app/food_list.h"
 #include "app/main_frame.h"
 #include "files/food_file_format.h"
 #include "graph/triangle_window.h"

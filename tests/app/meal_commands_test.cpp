@@ -4,11 +4,11 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/gauge.h>
-#include <wx/odcombo.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "app/food_list.h"
 #include "app/main_frame.h"
 #include "model/food_group.h"
 #include "model/food_table.h"

@@ -1,0 +1,32 @@
+#include "app/food_list.h"
+
+FoodList::FoodList(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, int n,
+                   const wxString choices[], long style, const wxString& name)
+    : wxOwnerDrawnComboBox(parent, id, wxEmptyString, pos, size, n, choices, style,
+                           wxDefaultValidator, name),
+      m_itemWidth(GetTextExtent(wxString('M', 20)).x) {}
+
+wxCoord FoodList::OnMeasureItemWidth(size_t) const {
+    return m_itemWidth;
+}
+
+void FoodList::SetNames(const wxArrayString& names) {
+    if (HoldsExactly(names))
+        return;
+    // Clear() empties the list and the text field. Populating the popup list directly adds
+    // the names in one pass, where Append() would query the text field once per item.
+    Clear();
+    EnsurePopupControl();
+    GetVListBoxComboPopup()->Populate(names);
+    InvalidateBestSize();
+}
+
+bool FoodList::HoldsExactly(const wxArrayString& names) const {
+    if (GetCount() != names.size())
+        return false;
+    for (unsigned i = 0; i < names.size(); ++i) {
+        if (GetString(i) != names[i])
+            return false;
+    }
+    return true;
+}
