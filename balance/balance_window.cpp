@@ -1,8 +1,45 @@
+// The meal balance window: controls, per-mille layout, relabelling and the rebuild of the
+// balance at paint time.
 #include "balance/balance_window.h"
 
+#include <wx/button.h>
+#include <wx/cmndata.h>
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/main_frame.h"
+#include "balance/balance_text.h"
+#include "i18n/dictionary.h"
+#include "model/food_group.h"
+#include "ui/main_frame_link.h"
 #include "ui/window_helpers.h"
 
-wxBEGIN_EVENT_TABLE(BilanRepas, wxFrame) EVT_CLOSE(BilanRepas::OnClose) wxEND_EVENT_TABLE()
+namespace {
+
+const wxWindowID PrintButtonId = wxNewId();
+const wxWindowID BalanceTextId = wxNewId();
+const wxWindowID GroupComboId = wxNewId();
+const wxWindowID HeaderLabelId = wxNewId();
+const wxWindowID MassLabelId = wxNewId();
+const wxWindowID PercentLabelId = wxNewId();
+const wxWindowID SumsValueId = wxNewId();
+const wxWindowID PercentsValueId = wxNewId();
+const wxWindowID BasisLabelId = wxNewId();
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(BilanRepas, wxFrame)
+    EVT_PAINT(BilanRepas::OnPaint)
+    EVT_SIZE(BilanRepas::OnSize)
+    EVT_BUTTON(PrintButtonId, BilanRepas::OnPreviewBalance)
+    EVT_CLOSE(BilanRepas::OnClose)
+    EVT_COMBOBOX(GroupComboId, BilanRepas::OnGroupSelected)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
     BilanRepas::BilanRepas(wxWindow* parent, wxWindowID id)
     : wxFrame(parent, id, "Bilan repas", wxPoint(300, 100), wxDefaultSize,
@@ -10,8 +47,125 @@ wxBEGIN_EVENT_TABLE(BilanRepas, wxFrame) EVT_CLOSE(BilanRepas::OnClose) wxEND_EV
     PrepareFrame(this);
     const wxRect& main = MainWindowRect();
     SetSize(main.x + main.width, main.y, 300, 350);
+
+    const auto label = [this](wxWindowID labelId, const wxString& text) {
+        return new wxStaticText(this, labelId, text, wxPoint(10, 10), wxSize(10, 10),
+                                wxST_NO_AUTORESIZE);
+    };
+    m_headerLabel = label(HeaderLabelId, L"Nom                         Glucide   Protides  "
+                                         L"Lipides   Qté");
+    m_massLabel = label(MassLabelId, "masse");
+    m_percentLabel = label(PercentLabelId, "Pourcentages");
+    m_sumsValue = label(SumsValueId, "xx");
+    m_percentsValue = label(PercentsValueId, "yy");
+    m_basisLabel = label(BasisLabelId, "yy");
+
+    m_balanceText = new wxTextCtrl(this, BalanceTextId, wxEmptyString, wxPoint(10, 10),
+                                   wxSize(10, 10), wxTE_RICH | wxTE_MULTILINE | wxTE_READONLY);
+    wxTextAttr style = m_balanceText->GetDefaultStyle();
+    wxArrayInt tabs;
+    for (const int tab : {300, 400, 500, 600, 700}) // tenths of a millimetre
+        tabs.Add(tab);
+    style.SetTabs(tabs);
+    style.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    m_balanceText->SetDefaultStyle(style);
+    m_balanceText->AppendText("Titre");
+
+    const wxString empty[] = {"Vide"};
+    m_groupCombo = new wxComboBox(this, GroupComboId, wxEmptyString, wxPoint(10, 10),
+                                  wxSize(150, 40), 1, empty, wxCB_READONLY);
+    m_printButton =
+        new wxButton(this, PrintButtonId, "Impression", wxPoint(10, 10), wxSize(10, 10), 0);
+
+    m_printData = std::make_unique<wxPrintData>();
+    m_printData->SetPaperId(wxPAPER_A4);
+}
+
+BilanRepas::~BilanRepas() = default;
+
+void BilanRepas::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (m_layoutPending)
+        PlaceControls();
+    if (m_relabelPending)
+        Relabel();
+    if (m_relabelPending || m_refreshPending) {
+        RefreshBalance();
+        m_refreshPending = false;
+    }
+    const int selection = m_groupCombo->GetSelection();
+    if (selection != wxNOT_FOUND)
+        m_selectedGroup = selection;
+    m_layoutPending = false;
+    m_relabelPending = false;
+}
+
+void BilanRepas::PlaceControls() {
+    PlacePerMille(20, 200, 960, 550, this, m_balanceText);
+    PlacePerMille(750, 30, 200, 70, this, m_printButton);
+    PlacePerMille(40, 150, 960, 50, this, m_headerLabel);
+    PlacePerMille(20, 760, 300, 50, this, m_massLabel);
+    PlacePerMille(370, 760, 600, 50, this, m_sumsValue);
+    PlacePerMille(20, 840, 300, 50, this, m_percentLabel);
+    PlacePerMille(370, 840, 600, 50, this, m_percentsValue);
+    PlacePerMille(300, 920, 500, 50, this, m_basisLabel);
+    PlacePerMille(20, 30, 700, 70, this, m_groupCombo);
+}
+
+// The basis caption, and the group list when it still holds the placeholder or another
+// language. The selection is put back from m_selectedGroup.
+void BilanRepas::Relabel() {
+    const Dictionary dictionary = BuildDictionary();
+    m_basisLabel->SetLabel(BalanceBasisCaption(dictionary));
+
+    const GroupNameTable names = BuildGroupNameTable();
+    const wxString first = m_groupCombo->IsListEmpty() ? wxString() : m_groupCombo->GetString(0);
+    if (m_groupCombo->IsListEmpty() || first == "Vide" ||
+        first != Translate(dictionary, GroupName(names, FoodGroup::Meat))) {
+        m_groupCombo->Clear();
+        for (int code = FoodGroup::Meat; code <= FoodGroup::All; ++code)
+            m_groupCombo->Append(GroupName(names, code));
+        m_groupCombo->SetSelection(m_selectedGroup);
+    }
+}
+
+int BilanRepas::SelectedGroupOrAll() {
+    if (m_groupCombo->GetSelection() == wxNOT_FOUND)
+        m_groupCombo->SetSelection(FoodGroup::All);
+    return m_groupCombo->GetSelection();
+}
+
+void BilanRepas::RefreshBalance() {
+    static const FoodTable noTable; // shown as empty until an opening command sets m_table
+    const FoodTable& table = m_table != nullptr ? *m_table : noTable;
+    const Dictionary dictionary = BuildDictionary();
+    const wxString fileName = g_mainFrame != nullptr ? g_mainFrame->m_fileName : wxString();
+    const int group = SelectedGroupOrAll();
+
+    m_balanceText->Clear();
+    m_balanceText->AppendText(BalanceText(dictionary, table, group,
+                                          BalanceHeading(dictionary, m_showsFoodFile, fileName)));
+    m_balanceText->SetInsertionPoint(1);
+    m_sumsValue->SetLabel(BalanceSumsLabel(table, group));
+    m_percentsValue->SetLabel(BalancePercentsLabel(table, group));
+}
+
+void BilanRepas::OnGroupSelected(wxCommandEvent&) {
+    m_selectedGroup = SelectedGroupOrAll();
+    RefreshBalance();
+    Refresh(true);
+}
+
+void BilanRepas::OnSize(wxSizeEvent&) {
+    m_layoutPending = true;
 }
 
 void BilanRepas::OnClose(wxCloseEvent&) {
     Show(false);
+}
+
+// The print preview comes with the printouts; for now the handler only makes sure a group
+// is selected, as the preview will need one.
+void BilanRepas::OnPreviewBalance(wxCommandEvent&) {
+    SelectedGroupOrAll();
 }
