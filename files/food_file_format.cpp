@@ -1,0 +1,158 @@
+// Reading and writing the 40-byte food records of the current and the legacy layout.
+#include "files/food_file_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t ValuesSize = FoodRecordSize - FoodNameSize;
+static_assert(sizeof(NutrientValues) == ValuesSize, "a record is a name and the value bytes");
+
+// Offset of the group byte within the value bytes of a legacy record.
+constexpr std::size_t LegacyGroupOffset = 16;
+
+std::uint32_t LoadLittleEndian32(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8 | std::uint32_t{bytes[2]} << 16 |
+           std::uint32_t{bytes[3]} << 24;
+}
+
+void StoreLittleEndian32(std::uint32_t word, char* bytes) {
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>(word >> (8 * i) & 0xFF);
+}
+
+float LoadFloat(const unsigned char* bytes) {
+    const std::uint32_t bits = LoadLittleEndian32(bytes);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void StoreFloat(float value, char* bytes) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    StoreLittleEndian32(bits, bytes);
+}
+
+// The value bytes of a current-layout record: int32 group, then the four masses.
+NutrientValues CurrentValues(const unsigned char* bytes) {
+    NutrientValues values;
+    values.group = static_cast<std::int32_t>(LoadLittleEndian32(bytes));
+    values.carbohydrate = LoadFloat(bytes + 4);
+    values.protein = LoadFloat(bytes + 8);
+    values.fat = LoadFloat(bytes + 12);
+    values.quantity = LoadFloat(bytes + 16);
+    return values;
+}
+
+// The value bytes of a legacy record: the four masses, then an unsigned group byte.
+NutrientValues LegacyValues(const unsigned char* bytes) {
+    NutrientValues values;
+    values.carbohydrate = LoadFloat(bytes);
+    values.protein = LoadFloat(bytes + 4);
+    values.fat = LoadFloat(bytes + 8);
+    values.quantity = LoadFloat(bytes + 12);
+    values.group = bytes[LegacyGroupOffset];
+    return values;
+}
+
+bool IsTrailingSpace(wchar_t c) {
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\v' || c == L'\f' || c == L'\r';
+}
+
+// The ISO-8859-1 name up to its first zero byte, without trailing white space.
+wxString DecodeName(const unsigned char* bytes) {
+    wchar_t chars[FoodNameSize];
+    std::size_t length = 0;
+    while (length < FoodNameSize && bytes[length] != 0) {
+        chars[length] = static_cast<wchar_t>(bytes[length]);
+        ++length;
+    }
+    while (length > 0 && IsTrailingSpace(chars[length - 1]))
+        --length;
+    return wxString(chars, length);
+}
+
+// Inserts unless the name is present. Files written by this program are sorted, so the
+// end of the table is tried first: the insertion is then constant time.
+void InsertDecoded(FoodTable& table, wxString&& name, const NutrientValues& values) {
+    table.try_emplace(table.end(), std::move(name), values);
+}
+
+// Walks the records of a file: a record is the bytes that remain, at most 40. The name and
+// value buffers carry over from one record to the next, so that a short last record keeps
+// the bytes of the one before for what it lacks. Calls onRecord(nameBytes, valueBytes).
+template <typename OnRecord>
+void ForEachRecord(const char* data, std::size_t size, unsigned char (&name)[FoodNameSize],
+                   unsigned char (&values)[ValuesSize], bool padNameWithSpaces, OnRecord onRecord) {
+    for (std::size_t consumed = 0; consumed < size; consumed += FoodRecordSize) {
+        const std::size_t available = std::min(size - consumed, FoodRecordSize);
+        const char* record = data + consumed;
+        if (padNameWithSpaces)
+            std::memset(name, ' ', FoodNameSize);
+        std::memcpy(name, record, std::min(available, FoodNameSize));
+        if (available > FoodNameSize)
+            std::memcpy(values, record + FoodNameSize, available - FoodNameSize);
+        onRecord(name, values);
+    }
+}
+
+bool LooksCurrent(const NutrientValues& values) {
+    return values.group >= 0 && values.group <= 7 && std::isfinite(values.quantity) &&
+           values.quantity >= 0.001f;
+}
+
+} // namespace
+
+bool DecodeCurrentLayout(const char* data, std::size_t size, FoodTable& table) {
+    unsigned char name[FoodNameSize];
+    unsigned char valueBytes[ValuesSize] = {7}; // group 7 (little-endian), masses zero
+    bool everyRecordLooksCurrent = true;
+    ForEachRecord(data, size, name, valueBytes, true,
+                  [&](const unsigned char* nameBytes, const unsigned char* bytes) {
+                      const NutrientValues values = CurrentValues(bytes);
+                      everyRecordLooksCurrent = everyRecordLooksCurrent && LooksCurrent(values);
+                      InsertDecoded(table, DecodeName(nameBytes), values);
+                  });
+    return everyRecordLooksCurrent;
+}
+
+void DecodeLegacyLayout(const char* data, std::size_t size, FoodTable& table) {
+    unsigned char name[FoodNameSize];
+    std::memset(name, ' ', FoodNameSize);
+    unsigned char valueBytes[ValuesSize] = {};
+    valueBytes[LegacyGroupOffset] = 7;
+    ForEachRecord(data, size, name, valueBytes, false,
+                  [&](const unsigned char* nameBytes, const unsigned char* bytes) {
+                      InsertDecoded(table, DecodeName(nameBytes), LegacyValues(bytes));
+                  });
+}
+
+bool IsCurrentLayout(const FoodTable& table, bool everyRecordLooksCurrent) {
+    return table.empty() || table.begin()->second.quantity == 100.0f || everyRecordLooksCurrent;
+}
+
+std::string EncodeFoodTable(const FoodTable& table) {
+    std::string bytes(table.size() * FoodRecordSize, ' ');
+    char* record = bytes.data();
+    for (const auto& [name, values] : table) {
+        // The buffer starts as spaces, which pad a short name.
+        const std::size_t length = std::min(name.length(), FoodNameSize);
+        const wchar_t* chars = name.wc_str();
+        std::transform(chars, chars + length, record, [](wchar_t c) {
+            const auto code = static_cast<std::uint32_t>(c);
+            return static_cast<char>(code <= 0xFF ? code : '?');
+        });
+        StoreLittleEndian32(static_cast<std::uint32_t>(values.group), record + FoodNameSize);
+        StoreFloat(values.carbohydrate, record + FoodNameSize + 4);
+        StoreFloat(values.protein, record + FoodNameSize + 8);
+        StoreFloat(values.fat, record + FoodNameSize + 12);
+        StoreFloat(values.quantity, record + FoodNameSize + 16);
+        record += FoodRecordSize;
+    }
+    return bytes;
+}

@@ -1,0 +1,166 @@
+// Tests of whole-file reading and of replacing a file's bytes all at once.
+#include "files/file_bytes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keeps the error messages logged while a test runs instead of showing them.
+class ErrorRecorder : public wxLog {
+public:
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+        if (level <= wxLOG_Warning)
+            errors.push_back(text);
+    }
+};
+
+bool AnyMentions(const std::vector<wxString>& messages, const std::string& text) {
+    for (const wxString& message : messages)
+        if (message.Contains(wxString::FromUTF8(text)))
+            return true;
+    return false;
+}
+
+class FileBytes : public testing::Test {
+protected:
+    void SetUp() override {
+        directory = fs::temp_directory_path() /
+                    ("repalo-file-bytes-" + std::to_string(::getpid()) + "-" +
+                     testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(directory);
+        fs::create_directory(directory);
+        previousLog = wxLog::SetActiveTarget(&log);
+    }
+
+    void TearDown() override {
+        wxLog::SetActiveTarget(previousLog);
+        fs::permissions(directory, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(directory);
+    }
+
+    std::string Path(const std::string& name) const { return (directory / name).string(); }
+
+    static void WriteFile(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    static std::string Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::vector<std::string> DirectoryEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(directory))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path directory;
+    ErrorRecorder log;
+    wxLog* previousLog = nullptr;
+};
+
+std::string SomeBytes(std::size_t size) {
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (char& b : bytes)
+        b = static_cast<char>(random());
+    return bytes;
+}
+
+TEST_F(FileBytes, ReadsEveryByteOfAFile) {
+    for (const std::string& contents : {SomeBytes(100'003), std::string("\0\xFF\n\r", 4)}) {
+        WriteFile(Path("food.rplo"), contents);
+        std::string bytes = "stale";
+        EXPECT_TRUE(ReadWholeFile(Path("food.rplo"), bytes));
+        EXPECT_EQ(bytes, contents);
+    }
+    WriteFile(Path("empty.rplo"), "");
+    std::string bytes = "stale";
+    EXPECT_TRUE(ReadWholeFile(Path("empty.rplo"), bytes));
+    EXPECT_EQ(bytes, "");
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(FileBytes, FileThatCannotBeReadIsAnErrorNamingIt) {
+    for (const std::string name : {"missing.rplo", "folder.rplo"}) {
+        if (name == "folder.rplo")
+            fs::create_directory(Path(name));
+        std::string bytes;
+        log.errors.clear();
+        EXPECT_FALSE(ReadWholeFile(Path(name), bytes)) << name;
+        EXPECT_TRUE(AnyMentions(log.errors, Path(name))) << name;
+    }
+}
+
+TEST_F(FileBytes, ReplacesOrCreatesAFileWithNothingLeftBeside) {
+    WriteFile(Path("food.rplo"), SomeBytes(5000));
+    const std::string contents = SomeBytes(120);
+    EXPECT_TRUE(ReplaceFileContents(Path("food.rplo"), contents));
+    EXPECT_EQ(Contents(Path("food.rplo")), contents);
+
+    EXPECT_TRUE(ReplaceFileContents(Path("new.rplo"), ""));
+    EXPECT_TRUE(fs::exists(Path("new.rplo")));
+    EXPECT_EQ(fs::file_size(Path("new.rplo")), 0u);
+
+    EXPECT_EQ(DirectoryEntries().size(), 2u);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+// Root writes into any directory; the check runs under an ordinary user id then.
+class UnprivilegedScope {
+public:
+    UnprivilegedScope() {
+        if (::geteuid() == 0)
+            switched = ::seteuid(65534) == 0;
+    }
+    ~UnprivilegedScope() {
+        if (switched && ::seteuid(0) != 0)
+            std::abort();
+    }
+    UnprivilegedScope(const UnprivilegedScope&) = delete;
+    UnprivilegedScope& operator=(const UnprivilegedScope&) = delete;
+
+private:
+    bool switched = false;
+};
+
+TEST_F(FileBytes, FailedReplacementLeavesTheOldFileIntact) {
+    const std::string old = SomeBytes(400);
+    WriteFile(Path("food.rplo"), old);
+    fs::permissions(directory,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    fs::permissions(directory, fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    bool replaced = false;
+    {
+        UnprivilegedScope unprivileged;
+        if (::faccessat(AT_FDCWD, directory.c_str(), W_OK, AT_EACCESS) == 0)
+            GTEST_SKIP() << "the directory stays writable for this user";
+        replaced = ReplaceFileContents(Path("food.rplo"), SomeBytes(80));
+    }
+    EXPECT_FALSE(replaced);
+    EXPECT_TRUE(AnyMentions(log.errors, Path("food.rplo")));
+    EXPECT_EQ(Contents(Path("food.rplo")), old);
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"food.rplo"});
+}
+
+} // namespace
