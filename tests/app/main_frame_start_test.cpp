@@ -47,6 +47,7 @@ TEST_F(MainFrameTest, FirstStartCreatesTheDefaultFileWithTheReferenceFoods) {
     EXPECT_EQ(m_frame->GetTitle(), "Repalo");
     EXPECT_EQ(ListedFoods(m_frame->m_foodChoice),
               (std::vector<wxString>{"Equilibre", "glu", "lip", "pro"}));
+    EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors().front();
 }
 
 TEST_F(MainFrameTest, FirstFoodIsChosenAtTheFloorQuantity) {

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -121,6 +122,13 @@ TemporaryPrefix::TemporaryPrefix() {
     m_root = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/repalo-test-");
     wxRemoveFile(m_root);
     wxFileName::Mkdir(DataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxArrayString dataFiles;
+    wxDir::GetAllFiles(REPALO_BUILD_DATA_DIR, &dataFiles, wxEmptyString, wxDIR_FILES);
+    for (const wxString& file : dataFiles) {
+        const wxFileName name(file);
+        if (name.GetFullName() != "defaut.rplo")
+            wxCopyFile(file, DataDir() + "/" + name.GetFullName());
+    }
     static_cast<wxStandardPaths&>(wxStandardPaths::Get()).SetInstallPrefix(m_root);
     wxSetEnv("XDG_DATA_HOME", m_root + "/home-data");
 }

@@ -36,7 +36,8 @@ std::string FileBytes(const wxString& path);
 void ResetProcessState();
 
 // A fresh temporary installation prefix: the toolkit's data directory becomes
-// PREFIX/share/repalo and the user's data directory PREFIX/home-data/repalo.
+// PREFIX/share/repalo, holding the built help books and pictures, and the user's data
+// directory PREFIX/home-data/repalo.
 class TemporaryPrefix {
 public:
     TemporaryPrefix();
