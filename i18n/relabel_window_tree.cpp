@@ -9,7 +9,7 @@
 namespace {
 
 void Relabel(const Dictionary& dictionary, wxWindow* window) {
-    if (auto* frame = wxDynamicCast(window, wxFrame))
+    if (auto* frame = dynamic_cast<wxFrame*>(window))
         frame->SetTitle(TranslateAny(dictionary, frame->GetTitle()));
     else
         window->SetLabel(TranslateAny(dictionary, window->GetLabel()));

@@ -38,6 +38,6 @@ void PlacePerMille(int x, int y, int width, int height, const wxWindow* referenc
 void PrepareFrame(wxWindow* frame) {
     SetSmallFont(frame);
     frame->SetBackgroundColour(WindowBackgroundColour());
-    if (auto* topLevel = wxDynamicCast(frame, wxTopLevelWindow))
+    if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(frame))
         topLevel->SetIcon(WindowIcon());
 }
