@@ -8,6 +8,7 @@ public:
     APropos(wxWindow* parent, wxWindowID id);
 
 private:
+    void OnCloseButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
 
     wxDECLARE_EVENT_TABLE();
