@@ -1,9 +1,20 @@
+// The triangle window: paints the diagram of the current meal on every paint.
 #include "graph/triangle_window.h"
 
 #include <wx/brush.h>
 #include <wx/dcclient.h>
+#include <wx/pen.h>
 
-wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow) EVT_PAINT(Tgraphique::OnPaint) wxEND_EVENT_TABLE()
+#include "graph/triangle_drawing.h"
+#include "i18n/dictionary.h"
+#include "model/food_table.h"
+#include "model/meal_items.h"
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
+    EVT_PAINT(Tgraphique::OnPaint)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
     Tgraphique::Tgraphique(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                            const wxString& toolTip)
@@ -16,11 +27,45 @@ void Tgraphique::OnPaint(wxPaintEvent&) {
     DrawTriangle(dc, 1.0f);
 }
 
-void Tgraphique::DrawTriangle(wxDC& dc, float) {
+void Tgraphique::DrawTriangle(wxDC& dc, float scale) {
+    const DiagramPalette palette;
+    const float u = DiagramUnit(dc);
+    SetDiagramFont(dc, scale);
+    const Dictionary dictionary = BuildDictionary();
     ClearDiagram(dc);
+    const TriangleGeometry geometry = TriangleGeometry::ForUnit(
+        u, Translate(dictionary, "Glucides"), Translate(dictionary, "Lipides"),
+        Translate(dictionary, "Protides"));
+
+    geometry.DrawGrid(Complex(1.0, 1.0), palette[0], dc);
+    if (!m_printing)
+        geometry.DrawGrid(Complex(0.0, 0.0), *wxWHITE, dc);
+    if (CurrentMeal().empty())
+        return;
+
+    // One item serves every food: only the values decide where a food is marked.
+    FoodItem food;
+    for (const auto& entry : CurrentMeal()) {
+        if (!(entry.second.quantity > 0))
+            continue;
+        food.values = entry.second;
+        PlotItem(MealFoodMark, food, geometry, dc, palette);
+    }
+
+    const std::optional<wxPoint> total = ItemPoint(MealTotal(), geometry);
+    const std::optional<wxPoint> chosen = ItemPoint(SelectedFood(), geometry);
+    if (total && chosen) {
+        dc.SetPen(wxPen(palette[0], 2, wxPENSTYLE_SOLID));
+        dc.DrawLine(*total, *chosen);
+    }
+
+    PlotItem(NewTotalMark, NewMealTotal(), geometry, dc, palette);
+    PlotItem(SelectedFoodMark, SelectedFood(), geometry, dc, palette);
+    PlotItem(MealTotalMark, MealTotal(), geometry, dc, palette);
+    PlotItem(ReferenceMark, BalanceReference(), geometry, dc, palette);
 }
 
 void Tgraphique::ClearDiagram(wxDC& dc) {
-    dc.SetBackground(wxBrush(m_printing ? *wxWHITE : wxColour(192, 192, 192)));
+    dc.SetBackground(wxBrush(m_printing ? *wxWHITE : DiagramColour(3), wxBRUSHSTYLE_SOLID));
     dc.Clear();
 }
