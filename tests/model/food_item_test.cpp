@@ -1,8 +1,9 @@
-// Rescaling, sums and differences, energy and nutrient shares of a food item.
+// Rescaling, sums and differences, energy and nutrient shares of a food item, and the
+// name normalisation and integer conversion helpers of the model.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
-
-#include <gtest/gtest.h>
 
 #include "model/food_item.h"
 #include "model/food_name.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+// 100 g of the balanced meal.
 const FoodItem balance("Equilibre", 61.4f, 20.4f, 18.2f, 100.0f, 1);
 
 class FoodItemTest : public CoreStateTest {};
@@ -20,10 +22,9 @@ class FoodItemTest : public CoreStateTest {};
 TEST_F(FoodItemTest, DefaultItemIsUnknownWithGroupSevenAndZeros) {
     const FoodItem item;
     EXPECT_EQ(item.name, "Inconnu");
-    EXPECT_EQ(item.values.group, 7);
-    EXPECT_EQ(item.values.carbohydrate, 0.0f);
-    EXPECT_EQ(item.values.quantity, 0.0f);
-    EXPECT_FLOAT_EQ(item.MassSum(), 0.01f);
+    ExpectValues(item.values, 0, 0, 0, 0, 7);
+    EXPECT_EQ(item.MassSum(), 0.01f);
+    EXPECT_FLOAT_EQ(balance.MassSum(), 100.01f);
 }
 
 TEST_F(FoodItemTest, RescaleScalesTheMassesAndStopsAtTheFloor) {
@@ -32,80 +33,85 @@ TEST_F(FoodItemTest, RescaleScalesTheMassesAndStopsAtTheFloor) {
         float quantity, carbohydrate;
     } cases[] = {
         {100, 50, 50, 5},           // half
-        {100, 100, 100, 10},        // unchanged
+        {100, 100, 100, 10},        // same quantity: unchanged
         {100, 0, 0.001f, 0.0001f},  // zero target: the floor
         {100, -5, 0.001f, 0.0001f}, // negative target: the floor
         {0, 5, 5, 50000},           // from quantity 0: divides by the floor
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " g -> " << c.to << " g");
         FoodItem item("glu", 10, 0, 0, c.from, 1);
         item.Rescale(c.to);
-        EXPECT_FLOAT_EQ(item.values.quantity, c.quantity) << c.from << " -> " << c.to;
-        EXPECT_FLOAT_EQ(item.values.carbohydrate, c.carbohydrate) << c.from << " -> " << c.to;
-        EXPECT_EQ(item.values.group, 1);
+        ExpectValues(item.values, c.carbohydrate, 0, 0, c.quantity, 1);
+        EXPECT_EQ(item.name, "glu");
     }
     FoodItem empty;
     empty.Rescale(30);
-    EXPECT_EQ(empty.values.quantity, 30.0f);
-    EXPECT_EQ(empty.values.carbohydrate, 0.0f);
+    ExpectValues(empty.values, 0, 0, 0, 30, 7);
 }
 
-TEST_F(FoodItemTest, RescaleToNanOrInfinityNeverLeavesANonFiniteQuantity) {
+TEST_F(FoodItemTest, RescaleToNanStopsAtTheFloor) {
     FoodItem item("glu", 10, 0, 0, 100, 1);
     item.Rescale(std::nan(""));
     EXPECT_FLOAT_EQ(item.values.quantity, 0.001f);
+    EXPECT_FLOAT_EQ(item.values.carbohydrate, 0.0001f);
 }
 
 TEST_F(FoodItemTest, SumAndDifferenceTakeNameAndGroupOfTheSecondOperand) {
     const FoodItem pain("Pain", 50, 8, 1, 100, 2);
-    const FoodItem sum = FoodItem() + pain;
-    EXPECT_EQ(sum.name, "Pain");
-    EXPECT_EQ(sum.values.group, 2);
-    EXPECT_EQ(sum.values.carbohydrate, 50.0f);
-    EXPECT_EQ(sum.values.quantity, 100.0f);
 
-    const FoodItem both = balance + pain;
-    EXPECT_FLOAT_EQ(both.values.protein, 28.4f);
-    EXPECT_EQ(both.name, "Pain");
+    const FoodItem fromDefault = FoodItem() + pain;
+    EXPECT_EQ(fromDefault.name, "Pain");
+    ExpectValues(fromDefault.values, 50, 8, 1, 100, 2);
+
+    const FoodItem sum = balance + pain;
+    EXPECT_EQ(sum.name, "Pain");
+    ExpectValues(sum.values, 111.4f, 28.4f, 19.2f, 200, 2);
+
+    const FoodItem difference = balance - pain;
+    EXPECT_EQ(difference.name, "Pain");
+    ExpectValues(difference.values, 11.4f, 12.4f, 17.2f, 0, 2);
 
     const FoodItem none = pain - pain;
     EXPECT_EQ(none.name, "Pain");
-    EXPECT_EQ(none.values.group, 2);
-    EXPECT_EQ(none.values.carbohydrate, 0.0f);
-    EXPECT_EQ(none.values.fat, 0.0f);
-    EXPECT_EQ(none.values.quantity, 0.0f);
+    ExpectValues(none.values, 0, 0, 0, 0, 2);
 }
 
-TEST_F(FoodItemTest, EnergyOfTheBalancedMealInBothUnits) {
+TEST_F(FoodItemTest, EnergyOfTheBalancedMealAndOfADefaultItemInBothUnits) {
     EXPECT_FLOAT_EQ(balance.Energy(), static_cast<float>(491 * 4.18 + 0.01));
+    EXPECT_FLOAT_EQ(FoodItem().Energy(), 0.01f);
     ToggleEnergyUnit();
     EXPECT_FLOAT_EQ(balance.Energy(), 491.01f);
     EXPECT_FLOAT_EQ(FoodItem().Energy(), 0.01f);
-    ToggleEnergyUnit();
-    EXPECT_FLOAT_EQ(FoodItem().Energy(), 0.01f);
+    // Only the exact text "kJ" means kilojoules.
+    EnergyUnit() = "KJ";
+    EXPECT_FLOAT_EQ(balance.Energy(), 491.01f);
 }
 
 TEST_F(FoodItemTest, SharesOfTheBalancedMealOnBothBasesAndUnits) {
     const struct {
-        bool kcal, mass;
-        double carbohydrate, protein, fat;
+        const char* unit;
+        const wchar_t* basis;
+        double carbohydrate, protein, fat; // rounded to two decimals
     } cases[] = {
-        {true, false, 50.02, 16.62, 33.36},
-        {false, false, 50.02, 16.62, 33.36},
-        {true, true, 61.39, 20.40, 18.20},
-        {false, true, 61.39, 20.40, 18.20},
+        {"kcal", L"énergie", 50.02, 16.62, 33.36},
+        {"kJ", L"énergie", 50.02, 16.62, 33.36},
+        {"kcal", L"masse", 61.39, 20.40, 18.20},
+        {"kJ", L"masse", 61.39, 20.40, 18.20},
     };
     for (const auto& c : cases) {
-        EnergyUnit() = c.kcal ? "kcal" : "kJ";
-        ProportionBasis() = c.mass ? wxString("masse") : wxString(L"énergie");
+        EnergyUnit() = c.unit;
+        ProportionBasis() = c.basis;
         SCOPED_TRACE(EnergyUnit() + " " + ProportionBasis());
         EXPECT_NEAR(balance.CarbohydratePercent(), c.carbohydrate, 0.005);
         EXPECT_NEAR(balance.ProteinPercent(), c.protein, 0.005);
         EXPECT_NEAR(balance.FatPercent(), c.fat, 0.005);
         EXPECT_LT(balance.CarbohydratePercent() + balance.ProteinPercent() + balance.FatPercent(),
                   100.0);
-        EXPECT_EQ(FoodItem().CarbohydratePercent(), 0.0);
-        EXPECT_EQ(FoodItem().FatPercent(), 0.0);
+        const FoodItem empty;
+        EXPECT_EQ(empty.CarbohydratePercent(), 0.0);
+        EXPECT_EQ(empty.ProteinPercent(), 0.0);
+        EXPECT_EQ(empty.FatPercent(), 0.0);
     }
 }
 
@@ -136,7 +142,7 @@ TEST(NormaliseName, TrimsTheEndAndCapitalisesTheFirstCharacter) {
         {L"pomme", L"Pomme"},
         {L"PAIN", L"Pain"},
         {L"pain COMPLET", L"Pain complet"},
-        {L"  pomme  ", L"  pomme"},
+        {L"  pomme  ", L"  pomme"}, // leading white space stays, so nothing is capitalised
         {L"pomme \t\n\r\v\f", L"Pomme"},
         {L"", L""},
         {L"   ", L""},

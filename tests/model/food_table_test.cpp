@@ -31,21 +31,20 @@ TEST_F(FoodTableTest, NamesSortByCodeUnitCaseSensitivelyWithoutCollation) {
 }
 
 TEST_F(FoodTableTest, InsertNeverOverwritesAndFindOrInsertAddsAnEmptyEntry) {
-    FoodTable table;
-    EXPECT_TRUE(InsertFood(table, FoodItem("Equilibre", 1, 2, 3, 50, 4)));
-    EXPECT_FALSE(InsertFood(table, FoodItem("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1)));
-    EXPECT_EQ(table.at("Equilibre").quantity, 50.0f);
+    FoodTable& meal = CurrentMeal();
+    EXPECT_TRUE(InsertFood(meal, FoodItem("Equilibre", 1, 2, 3, 50, 4)));
+    EXPECT_FALSE(InsertFood(meal, FoodItem("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1)));
+    ExpectValues(meal.at("Equilibre"), 1, 2, 3, 50, 4);
 
-    const NutrientValues& added = table["Pain"];
-    EXPECT_EQ(added.group, 7);
-    EXPECT_EQ(added.quantity, 0.0f);
-    EXPECT_EQ(added.carbohydrate, 0.0f);
-    EXPECT_EQ(table.size(), 2u);
+    ExpectValues(meal["Pain"], 0, 0, 0, 0, 7);
+    ExpectValues(meal["Equilibre"], 1, 2, 3, 50, 4);
+    EXPECT_EQ(meal.size(), 2u);
 }
 
 TEST_F(FoodTableTest, GroupSumAddsTheGroupOrEverything) {
-    EXPECT_EQ(GroupSum(FoodTable(), 3).name, "Inconnu");
-    EXPECT_EQ(GroupSum(FoodTable(), 7).values.quantity, 0.0f);
+    const FoodItem none = GroupSum(FoodTable(), 7);
+    EXPECT_EQ(none.name, "Inconnu");
+    ExpectValues(none.values, 0, 0, 0, 0, 7);
 
     FoodTable table;
     InsertFood(table, FoodItem("Beurre", 1, 1, 80, 100, 3));
@@ -55,62 +54,82 @@ TEST_F(FoodTableTest, GroupSumAddsTheGroupOrEverything) {
     InsertFood(table, FoodItem("Odd", 2, 2, 2, 20, -1));
     InsertFood(table, FoodItem("Huge", 3, 3, 3, 30, 2147483647));
 
-    const FoodItem fat = GroupSum(table, 3);
-    EXPECT_EQ(fat.name, "Inconnu");
-    EXPECT_EQ(fat.values.group, 7);
-    EXPECT_FLOAT_EQ(fat.values.fat, 180);
-    EXPECT_FLOAT_EQ(fat.values.quantity, 200);
-
-    const FoodItem all = GroupSum(table, 7);
-    EXPECT_FLOAT_EQ(all.values.carbohydrate, 57);
-    EXPECT_FLOAT_EQ(all.values.quantity, 360);
-    EXPECT_EQ(all.values.group, 7);
-    EXPECT_FLOAT_EQ(GroupSum(table, 2).values.quantity, 100); // not the group 2147483647 food
+    const struct {
+        int group;
+        float carbohydrate, protein, fat, quantity;
+    } cases[] = {
+        {3, 1, 1, 180, 200},   {2, 50, 8, 1, 100}, // not the group 2147483647 food
+        {0, 0, 0, 0, 0},       {6, 0, 0, 0, 0},
+        {7, 57, 15, 187, 360}, // every entry, whatever its group
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group);
+        const FoodItem sum = GroupSum(table, c.group);
+        EXPECT_EQ(sum.name, "Inconnu");
+        ExpectValues(sum.values, c.carbohydrate, c.protein, c.fat, c.quantity, 7);
+    }
 }
 
 TEST_F(FoodTableTest, ReferenceFoodsAreAddedWithoutOverwriting) {
     InsertFood(AvailableFoods(), FoodItem("glu", 5, 5, 5, 50, 2));
     AddReferenceFoods();
     EXPECT_EQ(Names(AvailableFoods()), (std::vector<wxString>{"Equilibre", "glu", "lip", "pro"}));
-    EXPECT_EQ(AvailableFoods().at("glu").quantity, 50.0f);
-    const NutrientValues& balance = AvailableFoods().at("Equilibre");
-    EXPECT_EQ(balance.group, 1);
-    EXPECT_FLOAT_EQ(balance.carbohydrate, 61.4f);
-    EXPECT_FLOAT_EQ(balance.quantity, 100);
-    EXPECT_FLOAT_EQ(AvailableFoods().at("lip").fat, 10);
-    EXPECT_FLOAT_EQ(AvailableFoods().at("pro").protein, 10);
+    ExpectValues(AvailableFoods().at("glu"), 5, 5, 5, 50, 2);
+    ExpectValues(AvailableFoods().at("Equilibre"), 61.4f, 20.4f, 18.2f, 100, 1);
+    ExpectValues(AvailableFoods().at("pro"), 0, 10, 0, 100, 1);
+    ExpectValues(AvailableFoods().at("lip"), 0, 0, 10, 100, 1);
 }
 
 TEST_F(FoodTableTest, BalanceReferenceComesFromTheTableOrJoinsIt) {
-    InsertFood(AvailableFoods(), FoodItem("Equilibre", 50, 25, 25, 100, 1));
-    EnsureBalanceReference();
-    EXPECT_EQ(BalanceReference().name, "Equilibre");
-    EXPECT_FLOAT_EQ(BalanceReference().values.carbohydrate, 50);
-    EXPECT_EQ(AvailableFoods().size(), 1u);
+    const NutrientValues builtIn{1, 61.4f, 20.4f, 18.2f, 100};
+    const NutrientValues fromFile{3, 50, 25, 25, 200};
+    const struct {
+        Language language;
+        const char* inTable; // the food the loaded file holds, with the values fromFile
+        const char* reference;
+        bool fileWins;
+    } cases[] = {
+        {French, nullptr, "Equilibre", false},
+        {French, "Equilibre", "Equilibre", true},
+        {English, nullptr, "Balance", false},
+        {English, "Balance", "Balance", true},
+        // A table loaded in another language keeps its food and gains the one of this language.
+        {English, "Equilibre", "Balance", false},
+        {French, "Balance", "Equilibre", false},
+        {Spanish, nullptr, "Equilibrio", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << (c.inTable ? c.inTable : "-"));
+        Reset();
+        CurrentLanguage() = c.language;
+        if (c.inTable)
+            AvailableFoods()[c.inTable] = fromFile;
+        EnsureBalanceReference();
 
-    CurrentLanguage() = English;
-    EnsureBalanceReference();
-    EXPECT_EQ(BalanceReference().name, "Balance");
-    EXPECT_FLOAT_EQ(BalanceReference().values.carbohydrate, 61.4f);
-    ASSERT_EQ(AvailableFoods().count("Balance"), 1u);
-    EXPECT_FLOAT_EQ(AvailableFoods().at("Balance").fat, 18.2f);
-    EXPECT_EQ(AvailableFoods().at("Balance").group, 1);
-
-    // A later language change renames nothing already in the table.
-    CurrentLanguage() = Spanish;
-    EXPECT_EQ(AvailableFoods().count("Equilibrio"), 0u);
+        const NutrientValues& expected = c.fileWins ? fromFile : builtIn;
+        EXPECT_EQ(BalanceReference().name, c.reference);
+        ExpectValues(BalanceReference().values, expected);
+        ASSERT_EQ(AvailableFoods().count(c.reference), 1u);
+        ExpectValues(AvailableFoods().at(c.reference), expected);
+        EXPECT_EQ(AvailableFoods().size(), c.inTable && !c.fileWins ? 2u : 1u);
+    }
 }
 
 TEST_F(FoodTableTest, GroupNamesFollowTheLanguage) {
+    const wchar_t* const french[] = {
+        L"repalo protidiques", L"laitages", L"féculents", L"corps gras",
+        L"crudités",           L"cuidités", L"sucres",    L"Tous les groupes"};
     GroupNameTable names = BuildGroupNameTable();
     EXPECT_EQ(names.size(), 8u);
-    EXPECT_EQ(GroupName(names, 0), "repalo protidiques");
-    EXPECT_EQ(GroupName(names, 7), "Tous les groupes");
-    EXPECT_EQ(GroupName(names, 8), "");
-    EXPECT_EQ(GroupName(names, -1), "");
+    for (int code = 0; code < 8; ++code)
+        EXPECT_EQ(GroupName(names, code), french[code]) << code;
+    for (int code : {-1, 8, 2147483647})
+        EXPECT_EQ(GroupName(names, code), "") << code;
+
     CurrentLanguage() = English;
     names = BuildGroupNameTable();
     EXPECT_EQ(GroupName(names, 2), "Grain, bread & cereals");
+    EXPECT_EQ(GroupName(names, 7), "All groups");
     CurrentLanguage() = Spanish;
     EXPECT_EQ(GroupName(BuildGroupNameTable(), 1), L"lácteo;");
 }

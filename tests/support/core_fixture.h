@@ -1,6 +1,8 @@
 // A fixture that puts the process-wide language, settings, tables and meal items back to
-// their start-up values around each test.
+// their start-up values around each test, and a check of the five fields of a food.
 #pragma once
+
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 
@@ -26,3 +28,19 @@ protected:
             *item = FoodItem();
     }
 };
+
+// Expects the four masses to float precision and the group exactly, in the argument order of
+// the FoodItem constructor.
+inline void ExpectValues(const NutrientValues& values, float carbohydrate, float protein, float fat,
+                         float quantity, int group) {
+    EXPECT_FLOAT_EQ(values.carbohydrate, carbohydrate);
+    EXPECT_FLOAT_EQ(values.protein, protein);
+    EXPECT_FLOAT_EQ(values.fat, fat);
+    EXPECT_FLOAT_EQ(values.quantity, quantity);
+    EXPECT_EQ(values.group, group);
+}
+
+inline void ExpectValues(const NutrientValues& values, const NutrientValues& expected) {
+    ExpectValues(values, expected.carbohydrate, expected.protein, expected.fat, expected.quantity,
+                 expected.group);
+}
