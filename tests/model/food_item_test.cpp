@@ -146,6 +146,8 @@ TEST(NormaliseName, TrimsTheEndAndCapitalisesTheFirstCharacter) {
         {L"pomme \t\n\r\v\f", L"Pomme"},
         {L"", L""},
         {L"   ", L""},
+        {L"éCLAIR", L"Éclair"}, // accented letters whatever the C library's locale
+        {L"ÀLA CRÈME", L"Àla crème"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NormaliseName(c.typed), c.normalised) << wxString(c.typed);
