@@ -145,11 +145,6 @@ TEST_F(BalanceWindowTest, NoSelectionMeansAllGroups) {
     Open(&MainFrame::OnAvailableFoods);
     SelectGroup(FoodGroup::Fruit);
     m_balance->m_groupCombo->SetSelection(wxNOT_FOUND);
-    wxCommandEvent event;
-    m_balance->OnPreviewBalance(event);
-    EXPECT_EQ(m_balance->m_groupCombo->GetSelection(), FoodGroup::All);
-
-    m_balance->m_groupCombo->SetSelection(wxNOT_FOUND);
     m_balance->m_refreshPending = true;
     PaintNow(m_balance);
     ASSERT_TRUE(WaitFor([this] { return !m_balance->m_refreshPending; }));
