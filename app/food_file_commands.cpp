@@ -1,7 +1,9 @@
 // Opening and saving food files: the loader with its refresh steps, the writer, the three
 // file commands and the start-up load of the default food file.
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include "app/main_frame.h"
@@ -60,7 +62,11 @@ bool MainFrame::WriteFoodFile() {
 }
 
 void MainFrame::LoadDefaultFoodFile() {
-    if (LoadFoodFile(FoodFilePath()))
+    // At a first start there is no default food file yet: its absence is no error to report.
+    const bool wasLogging = wxLog::EnableLogging(wxFileExists(FoodFilePath()));
+    const bool loaded = LoadFoodFile(FoodFilePath());
+    wxLog::EnableLogging(wasLogging);
+    if (loaded)
         return;
     wxCommandEvent save;
     OnSave(save);

@@ -45,7 +45,8 @@ protected:
 
     void Command(void (MainFrame::*handler)(wxCommandEvent&)) {
         wxCommandEvent event;
-        (m_frame->*handler)(event);
+        MainFrame* frame = m_frame; // a member pointer called through m_frame trips GCC's UBSan
+        (frame->*handler)(event);
     }
 
     void SetIncrement(int selection) {

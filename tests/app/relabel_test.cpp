@@ -54,7 +54,8 @@ class RelabelTest : public MainFrameTest {
 protected:
     void Switch(void (MainFrame::*command)(wxCommandEvent&)) {
         wxCommandEvent event;
-        (m_frame->*command)(event);
+        MainFrame* frame = m_frame; // a member pointer called through m_frame trips GCC's UBSan
+        (frame->*command)(event);
         PaintNow(m_frame);
         ASSERT_TRUE(WaitFor([this] { return !m_frame->m_relabelPending; }));
     }

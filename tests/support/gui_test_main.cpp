@@ -14,6 +14,8 @@ public:
     bool OnInit() override {
         SetAppName("repalo");
         SetExitOnFrameDelete(false);
+        // Here rather than before the toolkit starts, which installs its own log target.
+        InstallTestLogAndDialogHooks();
         return true;
     }
 
@@ -46,6 +48,5 @@ int main(int argc, char** argv) {
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
     wxSetAssertHandler(FailOnAssert);
-    InstallTestLogAndDialogHooks();
     return wxEntry(argc, argv);
 }
