@@ -4,6 +4,7 @@
 #include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
+#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -24,6 +25,7 @@ namespace {
 struct Records {
     std::vector<wxString> errors;
     std::vector<wxString> messages;
+    std::vector<FileDialogRecord> fileDialogs;
 };
 
 Records& TheRecords() {
@@ -46,6 +48,11 @@ protected:
             TheRecords().messages.push_back(box->GetMessage());
             return wxID_OK;
         }
+        if (auto* files = dynamic_cast<wxFileDialogBase*>(dialog)) {
+            TheRecords().fileDialogs.push_back({files->GetMessage(), files->GetWildcard(),
+                                                files->GetFilename(), files->GetDirectory(),
+                                                files->GetWindowStyle()});
+        }
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
@@ -67,9 +74,14 @@ const std::vector<wxString>& ShownMessages() {
     return TheRecords().messages;
 }
 
+const std::vector<FileDialogRecord>& ShownFileDialogs() {
+    return TheRecords().fileDialogs;
+}
+
 void ClearRecords() {
     TheRecords().errors.clear();
     TheRecords().messages.clear();
+    TheRecords().fileDialogs.clear();
 }
 
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {

@@ -14,12 +14,20 @@
 class MainFrame;
 class wxWindow;
 
+// What a file dialog was opened with.
+struct FileDialogRecord {
+    wxString message, wildcard, fileName, directory;
+    long style;
+};
+
 // Sends the toolkit's log to a recorder instead of dialogs, and answers every modal dialog
-// at once (OK for message boxes, Cancel for the others), recording the message boxes' texts.
+// at once (OK for message boxes, Cancel for the others), recording the message boxes' texts
+// and what the file dialogs were opened with.
 void InstallTestLogAndDialogHooks();
-// The errors logged and the message boxes shown since the last ClearRecords().
+// The errors logged, the message boxes and the file dialogs shown since ClearRecords().
 const std::vector<wxString>& LoggedErrors();
 const std::vector<wxString>& ShownMessages();
+const std::vector<FileDialogRecord>& ShownFileDialogs();
 void ClearRecords();
 
 // Processes events until condition holds or the timeout runs out; returns whether it held.
