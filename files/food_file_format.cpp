@@ -60,27 +60,25 @@ NutrientValues LegacyValues(const unsigned char* bytes) {
     return values;
 }
 
-bool IsTrailingSpace(wchar_t c) {
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\v' || c == L'\f' || c == L'\r';
+bool IsTrailingSpace(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 // The ISO-8859-1 name up to its first zero byte, without trailing white space.
 wxString DecodeName(const unsigned char* bytes) {
-    wchar_t chars[FoodNameSize];
-    std::size_t length = 0;
-    while (length < FoodNameSize && bytes[length] != 0) {
-        chars[length] = static_cast<wchar_t>(bytes[length]);
-        ++length;
-    }
-    while (length > 0 && IsTrailingSpace(chars[length - 1]))
+    std::size_t length = std::find(bytes, bytes + FoodNameSize, 0) - bytes;
+    while (length > 0 && IsTrailingSpace(bytes[length - 1]))
         --length;
+    wchar_t chars[FoodNameSize];
+    std::copy(bytes, bytes + length, chars);
     return wxString(chars, length);
 }
 
-// Inserts unless the name is present. Files written by this program are sorted, so the
-// end of the table is tried first: the insertion is then constant time.
+// Inserts unless the name is present; an existing entry stays. Files written by this
+// program are sorted, so the end of the table is tried first and the insertion is then
+// constant time; when the name does not come last, the hint costs one comparison.
 void InsertDecoded(FoodTable& table, wxString&& name, const NutrientValues& values) {
-    table.try_emplace(table.end(), std::move(name), values);
+    table.emplace_hint(table.end(), std::move(name), values);
 }
 
 // Walks the records of a file: a record is the bytes that remain, at most 40. The name and

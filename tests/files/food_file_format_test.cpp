@@ -2,7 +2,6 @@
 // telling legacy files from current ones.
 #include "files/food_file_format.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>

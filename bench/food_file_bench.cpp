@@ -1,0 +1,237 @@
+// Speed of reading and writing food files of 1,000 to 1,000,000 foods, beside a plain read
+// or write of the same bytes (the floor) and a plain std::map building from the records.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+#include <wx/file.h>
+#include <wx/strconv.h>
+
+#include "files/file_bytes.h"
+#include "files/food_file_format.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// n foods with names of 5 to 20 characters in ISO-8859-1, unique thanks to their number.
+FoodTable MakeTable(std::size_t n) {
+    static const wchar_t* const syllables[] = {L"pa", L"to", L"mé", L"ri",  L"su",  L"cha",
+                                               L"lé", L"go", L"nu", L"fro", L"ç",   L"bri",
+                                               L"ma", L"ge", L"so", L"ve",  L"qui", L"lo"};
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<std::size_t> syllable(0, std::size(syllables) - 1);
+    std::uniform_int_distribution<int> count(1, 4);
+    std::uniform_real_distribution<float> mass(0, 100);
+    FoodTable table;
+    for (std::size_t i = 0; i < n; ++i) {
+        wxString name;
+        for (int s = count(random); s > 0; --s)
+            name += syllables[syllable(random)];
+        name += wxString::Format(" %zu", i);
+        NutrientValues values;
+        values.group = static_cast<int>(i % 7);
+        values.carbohydrate = mass(random);
+        values.protein = mass(random);
+        values.fat = mass(random);
+        values.quantity = 100;
+        table.emplace(name, values);
+    }
+    return table;
+}
+
+// The records of a file of n foods, in name order (as the program writes them) or shuffled.
+const std::string& FileBytes(std::size_t n, bool shuffled) {
+    static std::map<std::pair<std::size_t, bool>, std::string> cache;
+    std::string& bytes = cache[{n, shuffled}];
+    if (bytes.empty()) {
+        bytes = EncodeFoodTable(MakeTable(n));
+        if (shuffled) {
+            std::vector<std::string> records;
+            for (std::size_t at = 0; at < bytes.size(); at += FoodRecordSize)
+                records.push_back(bytes.substr(at, FoodRecordSize));
+            std::shuffle(records.begin(), records.end(), std::mt19937(678));
+            bytes.clear();
+            for (const std::string& record : records)
+                bytes += record;
+        }
+    }
+    return bytes;
+}
+
+// Temporary files, removed when the program ends.
+class TemporaryFiles {
+public:
+    ~TemporaryFiles() {
+        std::error_code ignored;
+        fs::remove_all(directory, ignored);
+    }
+
+    wxString Path(const std::string& name) {
+        if (directory.empty()) {
+            directory = fs::temp_directory_path() / ("repalo-bench-" + std::to_string(::getpid()));
+            fs::create_directories(directory);
+        }
+        return wxString::FromUTF8((directory / name).string());
+    }
+
+    // A file holding the records of FileBytes(n, shuffled).
+    wxString FoodFile(std::size_t n, bool shuffled) {
+        const wxString path =
+            Path("food-" + std::to_string(n) + (shuffled ? "-shuffled" : "") + ".rplo");
+        if (!wxFileExists(path))
+            ReplaceFileContents(path, FileBytes(n, shuffled));
+        return path;
+    }
+
+private:
+    fs::path directory;
+};
+
+TemporaryFiles& Files() {
+    static TemporaryFiles files;
+    return files;
+}
+
+// Runs step once untimed, so that every case starts on memory the process already owns
+// (first touches of fresh pages would otherwise weigh on whichever case runs first), then
+// times it; counts the foods.
+template <typename Step> void Measure(benchmark::State& state, Step step) {
+    step();
+    for (auto _ : state)
+        step();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Reading a food file as the program opens one.
+void Read(benchmark::State& state, bool shuffled) {
+    const wxString path = Files().FoodFile(state.range(0), shuffled);
+    Measure(state, [&] {
+        std::string bytes;
+        ReadWholeFile(path, bytes);
+        FoodTable table;
+        const bool looksCurrent = DecodeCurrentLayout(bytes.data(), bytes.size(), table);
+        benchmark::DoNotOptimize(IsCurrentLayout(table, looksCurrent));
+        benchmark::DoNotOptimize(table);
+    });
+}
+
+// The floor: the same bytes read into a buffer kept from one read to the next.
+void ReadFloor(benchmark::State& state) {
+    const wxString path = Files().FoodFile(state.range(0), false);
+    std::string bytes;
+    Measure(state, [&] {
+        ReadWholeFile(path, bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    });
+}
+
+// The reference: a std::map keyed by wxString built from records already in memory, the
+// plain way (converted names, insertion without hint).
+void MapReference(benchmark::State& state, bool shuffled) {
+    const std::string& bytes = FileBytes(state.range(0), shuffled);
+    Measure(state, [&] {
+        std::map<wxString, NutrientValues> table;
+        for (std::size_t at = 0; at < bytes.size(); at += FoodRecordSize) {
+            wxString name(bytes.data() + at, wxConvISO8859_1, FoodNameSize);
+            name.Trim();
+            NutrientValues values;
+            std::memcpy(&values, bytes.data() + at + FoodNameSize, sizeof values);
+            table.emplace(std::move(name), values);
+        }
+        benchmark::DoNotOptimize(table);
+    });
+}
+
+// Writing a food file as the program saves one.
+void Write(benchmark::State& state) {
+    const FoodTable table = MakeTable(state.range(0));
+    const wxString path = Files().Path("written.rplo");
+    Measure(state, [&] { ReplaceFileContents(path, EncodeFoodTable(table)); });
+}
+
+// The floor: the same bytes written in place and flushed to the disk.
+void WriteFloor(benchmark::State& state) {
+    const std::string& bytes = FileBytes(state.range(0), false);
+    const wxString path = Files().Path("plain.rplo");
+    Measure(state, [&] {
+        wxFile file(path, wxFile::write);
+        file.Write(bytes.data(), bytes.size());
+        file.Flush();
+    });
+}
+
+void FoodCounts(benchmark::internal::Benchmark* run) {
+    run->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(100'000)->Arg(1'000'000);
+}
+
+BENCHMARK(ReadFloor)->Apply(FoodCounts);
+BENCHMARK_CAPTURE(Read, sorted, false)->Apply(FoodCounts);
+BENCHMARK_CAPTURE(MapReference, sorted, false)->Apply(FoodCounts);
+BENCHMARK_CAPTURE(Read, shuffled, true)->Apply(FoodCounts);
+BENCHMARK_CAPTURE(MapReference, shuffled, true)->Apply(FoodCounts);
+BENCHMARK(WriteFloor)->Apply(FoodCounts);
+BENCHMARK(Write)->Apply(FoodCounts);
+
+// Prints, after the usual table, each case's time over its floor and over the map building,
+// in real time and in CPU time (steadier on a busy machine; it leaves out the disk waits).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the median (reported after the repetitions) has the last word.
+        for (const Run& run : runs)
+            if (!run.error_occurred &&
+                (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+                times[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-22s / %-22s %8s %6s %6s\n", "case", "against", "foods", "real", "cpu");
+        for (const char* n : {"1000", "100000", "1000000"}) {
+            Ratio("Read/sorted", "ReadFloor", n);
+            Ratio("Read/sorted", "MapReference/sorted", n);
+            Ratio("Read/shuffled", "ReadFloor", n);
+            Ratio("Read/shuffled", "MapReference/shuffled", n);
+            Ratio("Write", "WriteFloor", n);
+        }
+    }
+
+private:
+    struct Times {
+        double real;
+        double cpu;
+    };
+
+    void Ratio(const std::string& a, const std::string& b, const std::string& n) {
+        const auto x = times.find(a + "/" + n);
+        const auto y = times.find(b + "/" + n);
+        if (x != times.end() && y != times.end() && y->second.real > 0 && y->second.cpu > 0)
+            std::printf("%-22s / %-22s %8s %6.2f %6.2f\n", a.c_str(), b.c_str(), n.c_str(),
+                        x->second.real / y->second.real, x->second.cpu / y->second.cpu);
+    }
+
+    std::map<std::string, Times> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
