@@ -113,6 +113,8 @@ wxEND_EVENT_TABLE()
 }
 
 MainFrame::~MainFrame() {
+    // The help window is a child of this frame and closes with it: so does its controller.
+    delete m_help;
     if (g_mainFrame == this)
         g_mainFrame = nullptr;
 }
