@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ std::string Hex(const std::string& bytes) {
     std::string text;
     char byte[4];
     for (unsigned char c : bytes) {
-        std::snprintf(byte, sizeof byte, "%02X ", c);
+        std::snprintf(byte, sizeof byte, text.empty() ? "%02X" : " %02X", c);
         text += byte;
     }
     return text;
@@ -46,13 +47,16 @@ std::string Bits(float value) {
     return text;
 }
 
+std::string Describe(const NutrientValues& v) {
+    return std::to_string(v.group) + " " + Bits(v.carbohydrate) + " " + Bits(v.protein) + " " +
+           Bits(v.fat) + " " + Bits(v.quantity);
+}
+
 // One line per food with the exact bits of every value, so that NaN compares too.
 std::string Describe(const FoodTable& table) {
     std::string text;
-    for (const auto& [name, v] : table)
-        text += "[" + std::string(name.utf8_str()) + "] " + std::to_string(v.group) + " " +
-                Bits(v.carbohydrate) + " " + Bits(v.protein) + " " + Bits(v.fat) + " " +
-                Bits(v.quantity) + "\n";
+    for (const auto& [name, values] : table)
+        text += "[" + std::string(name.utf8_str()) + "] " + Describe(values) + "\n";
     return text;
 }
 
@@ -156,6 +160,10 @@ struct NameCase {
     const wchar_t* readBack;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << Hex(c.field);
+}
+
 class NameWriting : public testing::TestWithParam<NameCase> {};
 
 TEST_P(NameWriting, WritesTwentyLatin1BytesAndReadsThemBack) {
@@ -186,6 +194,10 @@ struct NameFieldCase {
     std::string field;
     const wchar_t* name;
 };
+
+void PrintTo(const NameFieldCase& c, std::ostream* out) {
+    *out << Hex(c.field);
+}
 
 class NameReading : public testing::TestWithParam<NameFieldCase> {};
 
@@ -239,6 +251,10 @@ float FloatFrom(const std::string& fourBytes) {
     return value;
 }
 
+void PrintTo(const ShortFileCase& c, std::ostream* out) {
+    *out << c.size << " bytes";
+}
+
 class ShortFile : public testing::TestWithParam<ShortFileCase> {};
 
 // The last record of a cut file keeps, for the bytes it lacks, those of the record before.
@@ -262,10 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortFileCase{41, {{"glu", Glucose}, {"s", Glucose}}, true},
         // 0.5 is 00 00 00 3F; its last byte missing, the 42 of 100 makes 00 00 00 42: 32.
         ShortFileCase{79, {{"glu", Glucose}, {"sucre", Values(2, 99.8f, 0, 0, 32)}}, true},
-        ShortFileCase{80, {{"glu", Glucose}, {"sucre", Values(2, 99.8f, 0, 0, 0.5f)}}, true}),
-    [](const testing::TestParamInfo<ShortFileCase>& info) {
-        return std::to_string(info.param.size) + "Bytes";
-    });
+        ShortFileCase{80, {{"glu", Glucose}, {"sucre", Values(2, 99.8f, 0, 0, 0.5f)}}, true}));
 
 TEST(FoodFileFormat, ShortLegacyRecordKeepsTheNameAndValueBytesBeforeIt) {
     const std::string first = LegacyRecord("abcdefgh", Values(3, 1, 2, 3, 100), "xyz");
@@ -283,6 +296,10 @@ struct ValuesCase {
     NutrientValues values;
     bool looksCurrent;
 };
+
+void PrintTo(const ValuesCase& c, std::ostream* out) {
+    *out << Describe(c.values);
+}
 
 class ExtremeValues : public testing::TestWithParam<ValuesCase> {};
 
