@@ -14,6 +14,8 @@
 #include "balance/balance_text.h"
 #include "i18n/dictionary.h"
 #include "model/food_group.h"
+#include "print/bilan_printout.h"
+#include "print/print_preview.h"
 #include "ui/main_frame_link.h"
 #include "ui/window_helpers.h"
 
@@ -164,8 +166,14 @@ void BilanRepas::OnClose(wxCloseEvent&) {
     Show(false);
 }
 
-// The print preview comes with the printouts; for now the handler only makes sure a group
-// is selected, as the preview will need one.
+// Previews the balance of the table and group shown; printing is done from the preview.
 void BilanRepas::OnPreviewBalance(wxCommandEvent&) {
-    SelectedGroupOrAll();
+    const Dictionary dictionary = BuildDictionary();
+    wxPrintDialogData data(*m_printData);
+    data.EnablePageNumbers(true);
+    data.SetMaxPage(3);
+    const int group = SelectedGroupOrAll();
+    OpenPrintPreview(new BilanPrintout(L"Liste 1", 1, m_table, group),
+                     new BilanPrintout(L"Liste 2", 1, m_table, group), data, this,
+                     Translate(dictionary, "Repalo disponibles"));
 }

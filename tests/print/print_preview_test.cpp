@@ -1,0 +1,177 @@
+// The two preview commands on a running main window: the preview frame, its printouts, the
+// application-modal state while it is open, and the message when no preview can be built.
+#include <gtest/gtest.h>
+
+#include <wx/cmndata.h>
+#include <wx/combobox.h>
+#include <wx/print.h>
+
+#include "app/main_frame.h"
+#include "balance/balance_window.h"
+#include "graph/triangle_window.h"
+#include "model/food_group.h"
+#include "model/food_table.h"
+#include "print/bilan_printout.h"
+#include "print/graph_printout.h"
+#include "print/print_preview.h"
+#include "support/gui_test_support.h"
+
+namespace {
+
+// The open preview frames.
+std::vector<wxPreviewFrame*> PreviewFrames() {
+    std::vector<wxPreviewFrame*> frames;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxPreviewFrame*>(window);
+            frame != nullptr && !frame->IsBeingDeleted())
+            frames.push_back(frame);
+    return frames;
+}
+
+// The preview a frame shows; the toolkit keeps it protected.
+struct PreviewOf : wxPreviewFrame {
+    static wxPrintPreviewBase* Get(wxPreviewFrame* frame) {
+        return frame->*(&PreviewOf::m_printPreview);
+    }
+};
+
+class PrintPreviewTest : public MainFrameTest {
+protected:
+    void TearDown() override {
+        for (wxPreviewFrame* frame : PreviewFrames())
+            frame->Close(true);
+        WaitFor([] { return PreviewFrames().empty(); });
+        MainFrameTest::TearDown();
+    }
+
+    // The one preview frame a command opened, with its title, over parent, the other windows
+    // disabled; null when there is none.
+    wxPreviewFrame* OpenedPreview(const wxString& title, wxWindow* parent) {
+        const std::vector<wxPreviewFrame*> frames = PreviewFrames();
+        EXPECT_EQ(frames.size(), 1u);
+        if (frames.size() != 1)
+            return nullptr;
+        wxPreviewFrame* frame = frames.front();
+        EXPECT_EQ(frame->GetTitle(), title);
+        EXPECT_EQ(frame->GetParent(), parent);
+        EXPECT_TRUE(frame->IsShown());
+        EXPECT_FALSE(m_frame->IsEnabled());
+        return frame;
+    }
+
+    // The preview of frame and its two printouts of class P: "Liste 1" shown, "Liste 2"
+    // printed from the preview; null printouts when they are of another class.
+    template <class P> struct Printouts {
+        wxPrintPreviewBase* preview;
+        P* shown;
+        P* printing;
+    };
+    template <class P> static Printouts<P> PrintoutsOf(wxPreviewFrame* frame) {
+        wxPrintPreviewBase* preview = PreviewOf::Get(frame);
+        const Printouts<P> printouts{preview, dynamic_cast<P*>(preview->GetPrintout()),
+                                     dynamic_cast<P*>(preview->GetPrintoutForPrinting())};
+        if (printouts.shown != nullptr && printouts.printing != nullptr) {
+            EXPECT_EQ(printouts.shown->GetTitle(), "Liste 1");
+            EXPECT_EQ(printouts.printing->GetTitle(), "Liste 2");
+            EXPECT_FLOAT_EQ(printouts.shown->FontScale(), 1.7f);
+            EXPECT_FLOAT_EQ(printouts.printing->FontScale(), 1.6f);
+        }
+        return printouts;
+    }
+
+    // Closes the preview as its close box does and waits for it to go.
+    void ClosePreview(wxPreviewFrame* frame) {
+        frame->Close();
+        EXPECT_TRUE(WaitFor([] { return PreviewFrames().empty(); }));
+    }
+};
+
+TEST_F(PrintPreviewTest, TrianglePreviewIsApplicationModalUntilClosed) {
+    wxCommandEvent event;
+    m_frame->OnPrint(event);
+    wxPreviewFrame* frame = OpenedPreview("Repalo", m_frame);
+    ASSERT_NE(frame, nullptr);
+    const auto [preview, shown, printing] = PrintoutsOf<GraphPrintout>(frame);
+    ASSERT_TRUE(shown != nullptr && printing != nullptr);
+    EXPECT_EQ(shown->m_diagram, m_frame->m_triangle);
+    EXPECT_EQ(printing->m_diagram, m_frame->m_triangle);
+    EXPECT_TRUE(preview->GetPrintDialogData().GetPrintData().GetPaperId() == wxPAPER_A4);
+
+    // Rendered in the preview, the diagram has one page and the window is back in window mode.
+    EXPECT_TRUE(preview->RenderPage(1));
+    EXPECT_EQ(preview->GetMinPage(), 1);
+    EXPECT_EQ(preview->GetMaxPage(), 1);
+    EXPECT_FALSE(m_frame->m_triangle->m_printing);
+
+    ClosePreview(frame);
+    EXPECT_TRUE(m_frame->IsEnabled());
+}
+
+TEST_F(PrintPreviewTest, TrianglePreviewTitleFollowsTheLanguage) {
+    wxCommandEvent event;
+    m_frame->OnEnglish(event);
+    m_frame->OnPrint(event);
+    wxPreviewFrame* frame = OpenedPreview("Foods", m_frame);
+    ASSERT_NE(frame, nullptr);
+    ClosePreview(frame);
+}
+
+TEST_F(PrintPreviewTest, BalancePreviewOfTheMealSelectsAllGroupsWhenNoneIs) {
+    for (int i = 1; i <= 150; ++i) // more than one A4 page holds
+        CurrentMeal()[wxString::Format("Aliment %03d", i)] =
+            FoodItem("", 10, 5, 2, 100, FoodGroup::Grain).values;
+    wxCommandEvent event;
+    m_frame->OnMealBalance(event);
+    BilanRepas* balance = m_frame->m_balance;
+    ASSERT_TRUE(WaitFor([balance] { return balance->IsShown() && !balance->m_relabelPending; }));
+    balance->m_groupCombo->SetSelection(wxNOT_FOUND);
+
+    balance->OnPreviewBalance(event);
+    EXPECT_EQ(balance->m_groupCombo->GetSelection(), FoodGroup::All);
+    // Titled for the available foods also when the window shows the meal.
+    wxPreviewFrame* frame = OpenedPreview("Repalo disponibles", balance);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(balance->IsEnabled());
+    const auto [preview, shown, printing] = PrintoutsOf<BilanPrintout>(frame);
+    ASSERT_TRUE(shown != nullptr && printing != nullptr);
+    for (const BilanPrintout* printout : {shown, printing}) {
+        EXPECT_EQ(printout->m_table, &CurrentMeal());
+        EXPECT_EQ(printout->m_group, FoodGroup::All);
+    }
+    EXPECT_EQ(preview->GetPrintDialogData().GetMaxPage(), 3);
+    EXPECT_TRUE(preview->RenderPage(1));
+    EXPECT_EQ(preview->GetMaxPage(), 2);
+
+    ClosePreview(frame);
+    EXPECT_TRUE(m_frame->IsEnabled());
+    EXPECT_TRUE(balance->IsEnabled());
+}
+
+// A printout that tells when it is destroyed.
+class WatchedPrintout : public wxPrintout {
+public:
+    explicit WatchedPrintout(int& destroyed) : m_destroyed(destroyed) {}
+    ~WatchedPrintout() override { ++m_destroyed; }
+    bool OnPrintPage(int) override { return true; }
+
+private:
+    int& m_destroyed;
+};
+
+TEST_F(PrintPreviewTest, UnusablePreviewShowsTheMessageAndFreesThePrintouts) {
+    int destroyed = 0;
+    wxPrintDialogData data(*m_frame->m_printData);
+    auto* preview =
+        new wxPrintPreview(new WatchedPrintout(destroyed), new WatchedPrintout(destroyed), &data);
+    preview->SetOk(false);
+    EXPECT_EQ(ShowPrintPreview(preview, m_frame, "Repalo"), nullptr);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_EQ(ShownMessages(),
+              (std::vector<wxString>{
+                  "There was a problem previewing.\nPerhaps your current printer is not set "
+                  "correctly?"}));
+    EXPECT_TRUE(PreviewFrames().empty());
+    EXPECT_TRUE(m_frame->IsEnabled());
+}
+
+} // namespace
