@@ -3,6 +3,11 @@
 
 #include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
+
+#ifdef __UNIX__
+#include <sys/stat.h>
+#endif
 #include <wx/log.h>
 
 bool ReadWholeFile(const wxString& path, std::string& bytes) {
@@ -30,21 +35,45 @@ bool ReadWholeFile(const wxString& path, std::string& bytes) {
     return true;
 }
 
-bool ReplaceFileContents(const wxString& path, const std::string& bytes) {
-    wxTempFile file;
-    // Flushing before the rename keeps a crash from leaving the name on unwritten data.
-    if (!file.Open(path) || !file.Write(bytes.data(), bytes.size()) || !file.Flush()) {
-        // The toolkit's own messages for these failures do not name the file.
-        wxLogError("Can't write file '%s'.", path);
-        if (file.IsOpened())
-            file.Discard();
-        return false;
+namespace {
+
+// Gives the new file the permissions of the file it replaces, or those of a newly created
+// file (the temporary file is created readable by its owner only).
+void SetReplacementPermissions(const wxString& temporary, const wxString& path) {
+#ifdef __UNIX__
+    wxStructStat old;
+    if (wxStat(path, &old) == 0) {
+        wxFileName(temporary).SetPermissions(old.st_mode & 07777);
+        return;
     }
-    if (file.Commit())
-        return true;
-    // Commit removes the old file before renaming the new one over it: once the old file is
-    // gone, the temporary file holds the only copy and stays.
-    if (wxFileExists(path))
-        file.Discard();
+    const mode_t mask = umask(0);
+    umask(mask);
+    wxFileName(temporary).SetPermissions(wxS_DEFAULT & ~mask);
+#else
+    wxUnusedVar(temporary);
+    wxUnusedVar(path);
+#endif
+}
+
+} // namespace
+
+bool ReplaceFileContents(const wxString& path, const std::string& bytes) {
+    // The bytes go to a new file beside the target, flushed to disk, which is then renamed over
+    // the target: the rename replaces the old file in one step, so that at every moment the
+    // name holds either the old file or the whole new one.
+    const wxString temporary = wxFileName::CreateTempFileName(path + ".");
+    wxFile file;
+    const bool written = !temporary.empty() && file.Open(temporary, wxFile::write) &&
+                         file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Flush() &&
+                         file.Close();
+    if (written) {
+        SetReplacementPermissions(temporary, path);
+        if (wxRenameFile(temporary, path, true))
+            return true;
+    }
+    // The toolkit's own messages for these failures do not all name the file.
+    wxLogError("Can't write file '%s'.", path);
+    if (!temporary.empty() && wxFileExists(temporary))
+        wxRemoveFile(temporary);
     return false;
 }

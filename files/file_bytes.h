@@ -10,5 +10,6 @@
 bool ReadWholeFile(const wxString& path, std::string& bytes);
 
 // Writes bytes to a temporary file beside path and renames it over path only when every byte
-// was written, so that a failed write leaves the previous file intact.
+// was written and flushed, so that a failed write leaves the previous file intact and the
+// name never points at a half-written file.
 bool ReplaceFileContents(const wxString& path, const std::string& bytes);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/log.h>
 
 namespace {
@@ -122,6 +123,22 @@ TEST_F(FileBytes, ReplacesOrCreatesAFileWithNothingLeftBeside) {
 
     EXPECT_EQ(DirectoryEntries().size(), 2u);
     EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(FileBytes, ReplacementKeepsThePermissionsOfTheFileItReplaces) {
+    WriteFile(Path("food.rplo"), SomeBytes(40));
+    fs::permissions(Path("food.rplo"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(ReplaceFileContents(Path("food.rplo"), SomeBytes(80)));
+    EXPECT_EQ(fs::status(Path("food.rplo")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(ReplaceFileContents(Path("new.rplo"), SomeBytes(40)));
+    ::umask(mask);
+    EXPECT_EQ(fs::status(Path("new.rplo")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::others_read);
 }
 
 // Root writes into any directory; the check runs under an ordinary user id then.
