@@ -1,4 +1,5 @@
-// The application object: creates and shows the main window.
+// The application object: creates and shows the main window, then opens the food file given
+// on the command line, if any.
 #pragma once
 
 #include <wx/app.h>
@@ -6,4 +7,9 @@
 class ProjetdeBaseApp : public wxApp {
 public:
     bool OnInit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+private:
+    wxString m_fileArgument;
 };

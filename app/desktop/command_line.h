@@ -1,0 +1,16 @@
+// The program's command line: one optional food file to open once the main window is up.
+#pragma once
+
+#include <wx/string.h>
+
+class MainFrame;
+class wxCmdLineParser;
+
+// Declares the optional food file parameter (the toolkit's own options stay as they are).
+void DescribeFoodFileParameter(wxCmdLineParser& parser);
+// The food file given after parsing, empty when none was given.
+wxString FoodFileParameter(const wxCmdLineParser& parser);
+
+// Opens the food file named by argument, made absolute against the current directory first,
+// as "Ouvrir" does: a file that cannot be read is reported through the toolkit's error log.
+void OpenFileArgument(MainFrame& frame, const wxString& argument);

@@ -1,0 +1,99 @@
+// The food file given on the command line: parsing the parameter, and opening it once the main
+// window has started, relative paths being taken from the current directory.
+#include <gtest/gtest.h>
+
+#include <wx/cmdline.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "app/desktop/command_line.h"
+#include "app/food_list.h"
+#include "app/main_frame.h"
+#include "model/food_table.h"
+#include "support/gui_test_support.h"
+
+namespace {
+
+TEST(CommandLineTest, TakesAtMostOneFoodFile) {
+    const struct {
+        std::vector<const char*> arguments;
+        bool valid;
+        const char* file;
+    } cases[] = {
+        {{}, true, ""},
+        {{"fruits.rplo"}, true, "fruits.rplo"},
+        {{"/data/mes fruits.rplo"}, true, "/data/mes fruits.rplo"},
+        {{"--", "-fruits.rplo"}, true, "-fruits.rplo"},
+        {{"a.rplo", "b.rplo"}, false, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"repalo"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        wxCmdLineParser parser(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
+        DescribeFoodFileParameter(parser);
+        const std::string shown = c.arguments.empty() ? "(none)" : c.arguments.back();
+        ASSERT_EQ(parser.Parse(false) == 0, c.valid) << shown;
+        if (c.valid) {
+            EXPECT_EQ(FoodFileParameter(parser), c.file) << shown;
+        }
+    }
+}
+
+class OpenFileArgumentTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        MainFrameTest::SetUp();
+        m_startDir = wxGetCwd();
+        wxFileName::Mkdir(m_prefix.Root() + "/foods", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(wxSetWorkingDirectory(m_prefix.Root()));
+    }
+    void TearDown() override {
+        wxSetWorkingDirectory(m_startDir);
+        MainFrameTest::TearDown();
+    }
+    wxString m_startDir;
+};
+
+std::vector<wxString> ListedFoods(const FoodList* list) {
+    std::vector<wxString> names;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        names.push_back(list->GetString(i));
+    return names;
+}
+
+TEST_F(OpenFileArgumentTest, OpensTheFileAfterTheDefaultOneFromAnAbsolutePath) {
+    // The default food file was created first, as at every start.
+    ASSERT_TRUE(wxFileExists(m_prefix.DataDir() + "/defaut.rplo"));
+    FoodTable fruits;
+    InsertFood(fruits, FoodItem("Pomme", 12, 0.3f, 0.2f, 100, 4));
+    InsertFood(fruits, FoodItem("Abricot", 9, 0.9f, 0.1f, 100, 4));
+    WriteFoodTable(m_prefix.Root() + "/foods/fruits.rplo", fruits);
+
+    for (const wxString& argument :
+         {wxString("foods/fruits.rplo"), wxString("./foods/../foods/fruits.rplo"),
+          m_prefix.Root() + "/foods/fruits.rplo"}) {
+        m_frame->OpenFoodFile(m_prefix.DataDir() + "/defaut.rplo");
+        OpenFileArgument(*m_frame, argument);
+        EXPECT_EQ(m_frame->m_foodDir, m_prefix.Root() + "/foods") << argument;
+        EXPECT_EQ(m_frame->m_fileName, "fruits.rplo") << argument;
+        EXPECT_EQ(ListedFoods(m_frame->m_foodChoice), (std::vector<wxString>{"Abricot", "Pomme"}))
+            << argument;
+    }
+    EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors().front();
+}
+
+TEST_F(OpenFileArgumentTest, AFileThatCannotBeReadIsLoggedAndTheFoodsStay) {
+    const std::vector<wxString> before = ListedFoods(m_frame->m_foodChoice);
+    ASSERT_EQ(AvailableFoods().size(), 4u);
+    for (const char* argument : {"missing.rplo", "foods"}) {
+        ClearRecords();
+        OpenFileArgument(*m_frame, argument);
+        EXPECT_FALSE(LoggedErrors().empty()) << argument;
+        EXPECT_EQ(AvailableFoods().size(), 4u) << argument;
+        EXPECT_EQ(ListedFoods(m_frame->m_foodChoice), before) << argument;
+        EXPECT_EQ(m_frame->m_foodDir, m_prefix.Root()) << argument;
+    }
+    EXPECT_TRUE(m_frame->IsShown());
+}
+
+} // namespace
