@@ -1,3 +1,5 @@
+// The application object: parses the command line, starts the main window, then opens the
+// food file given, if any.
 #include "app/repalo_app.h"
 
 #include <wx/cmdline.h>
