@@ -16,6 +16,7 @@
 #include "model/food_group.h"
 #include "print/bilan_printout.h"
 #include "print/print_preview.h"
+#include "ui/group_list.h"
 #include "ui/main_frame_link.h"
 #include "ui/window_helpers.h"
 
@@ -120,15 +121,8 @@ void BilanRepas::Relabel() {
     const Dictionary dictionary = BuildDictionary();
     m_basisLabel->SetLabel(BalanceBasisCaption(dictionary));
 
-    const GroupNameTable names = BuildGroupNameTable();
-    const wxString first = m_groupCombo->IsListEmpty() ? wxString() : m_groupCombo->GetString(0);
-    if (m_groupCombo->IsListEmpty() || first == "Vide" ||
-        first != Translate(dictionary, GroupName(names, FoodGroup::Meat))) {
-        m_groupCombo->Clear();
-        for (int code = FoodGroup::Meat; code <= FoodGroup::All; ++code)
-            m_groupCombo->Append(GroupName(names, code));
+    if (RefillGroupList(m_groupCombo))
         m_groupCombo->SetSelection(m_selectedGroup);
-    }
 }
 
 int BilanRepas::SelectedGroupOrAll() {

@@ -16,6 +16,7 @@
 #include "i18n/dictionary.h"
 #include "model/food_group.h"
 #include "model/food_name.h"
+#include "ui/group_list.h"
 #include "ui/main_frame_link.h"
 #include "ui/window_helpers.h"
 
@@ -183,15 +184,8 @@ void FicheEdition::FillControls() {
 
 void FicheEdition::UpdateSummary(const FoodItem& item) {
     const Dictionary dictionary = BuildDictionary();
-    const GroupNameTable names = BuildGroupNameTable();
-    const wxString first = m_groupCombo->IsListEmpty() ? wxString() : m_groupCombo->GetString(0);
-    if (m_groupCombo->IsListEmpty() || first == "Vide" ||
-        first != Translate(dictionary, GroupName(names, FoodGroup::Meat))) {
-        m_groupCombo->Clear();
-        for (int code = FoodGroup::Meat; code <= FoodGroup::All; ++code)
-            m_groupCombo->Append(GroupName(names, code));
+    if (RefillGroupList(m_groupCombo))
         SelectGroup(item.values.group);
-    }
     if (!m_refreshPending)
         return;
 
