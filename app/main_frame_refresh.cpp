@@ -8,10 +8,12 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include "about/about_box.h"
 #include "app/food_list.h"
 #include "app/main_frame.h"
 #include "app/main_frame_ids.h"
@@ -53,6 +55,8 @@ void MainFrame::RelabelPass() {
     const auto T = [&dictionary](const wxString& key) { return Translate(dictionary, key); };
 
     RelabelWindowTree(this);
+    // The About box takes the size its texts need in the new language.
+    m_about->GetSizer()->SetSizeHints(m_about);
 
     wxMenuBar* bar = GetMenuBar();
     for (size_t position = 0; position < bar->GetMenuCount(); ++position)

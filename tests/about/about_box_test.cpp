@@ -2,6 +2,8 @@
 // window, and its picture painted unscaled at the panel's top-left corner.
 #include <gtest/gtest.h>
 
+#include <wx/sizer.h>
+
 #include <string>
 #include <vector>
 
@@ -183,6 +185,8 @@ TEST_F(AboutBoxTest, TitleButtonAndKeyTextsFollowTheLanguageVersionNever) {
         EXPECT_EQ(OnlyChild<wxButton>(m_about)->GetLabel(), step.button);
         EXPECT_EQ(Texts(), (std::vector<wxString>{step.name, "2.2.2.1 W 32", step.dates}));
         EXPECT_EQ(box->GetLabel(), boxLabel);
+        // The box grows to show its longer texts whole.
+        EXPECT_GE(m_about->GetClientSize().x, m_about->GetSizer()->GetMinSize().x);
     }
 }
 
