@@ -1,6 +1,6 @@
-// Speed of the main window on a display (run it under xvfb-run): start-up with default food
-// files of 4 and of 100,000 foods, and one "+" step with its immediate repaint of the main
-// window and the triangle for meals of 1, 30 and 300 foods.
+// Speed of the windows on a display (run it under xvfb-run): start-up with default food
+// files of 4 and of 100,000 foods, one "+" step with its immediate repaint of the main window
+// and the triangle for meals of 1, 30 and 300 foods, and the balance of the food table.
 #include <functional>
 
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 
 #include "app/food_list.h"
 #include "app/main_frame.h"
+#include "balance/balance_window.h"
 #include "editor/food_editor.h"
 #include "files/food_file_format.h"
 #include "model/food_table.h"
@@ -108,6 +109,28 @@ void PlusStep(benchmark::State& state) {
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
 }
 BENCHMARK(PlusStep)->Arg(1)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Repalo disponibles": the balance window opened on the food table, up to the end of its
+// rebuild and repaint.
+void AvailableFoodsBalance(benchmark::State& state) {
+    const wxString root = PrepareDataDirectory(static_cast<int>(state.range(0)));
+    MainFrame* frame = StartMainFrame();
+    for (auto _ : state) {
+        Command(frame, &MainFrame::OnAvailableFoods);
+        BilanRepas* balance = frame->m_balance;
+        ProcessEventsUntil([balance] { return !balance->m_refreshPending; });
+        balance->Update();
+    }
+    frame->Destroy();
+    wxTheApp->Yield(true);
+    wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+}
+BENCHMARK(AvailableFoodsBalance)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
