@@ -140,8 +140,12 @@ void MainFrame::ValuePass() {
     const FoodTable& meal = CurrentMeal();
     m_adjustButton->Enable(TruncateToInt(GroupSum(meal, FoodGroup::All).Energy()) > 0);
     m_purgeButton->Enable(!meal.empty());
+    // Setting the gauge repaints the window, so only a new value is set: the same value set
+    // at every paint would repaint the window again and again.
     const int energy = TruncateToInt(NewMealTotal().Energy());
-    m_energyGauge->SetValue(std::clamp(energy, 0, m_energyGauge->GetRange()));
+    const int gauge = std::clamp(energy, 0, m_energyGauge->GetRange());
+    if (m_energyGauge->GetValue() != gauge)
+        m_energyGauge->SetValue(gauge);
     if (m_editor->m_tableChanged) {
         FillFoodChoice();
         m_balance->m_refreshPending = true;

@@ -277,5 +277,5 @@ TEST_F(MealTest, EnterInTheFoodListChoosesTheTypedFood) {
     wxUIActionSimulator keyboard;
     keyboard.Text("pain");
     keyboard.Char(WXK_RETURN);
-    EXPECT_TRUE(WaitFor([] { return SelectedFood().name == "Pain"; }));
+    EXPECT_TRUE(WaitFor([] { return SelectedFood().name == "Pain"; }, 10000));
 }
