@@ -1,0 +1,350 @@
+#!/usr/bin/env bash
+# End-to-end test: installs the built program into a temporary prefix and starts it on the
+# current display against malformed food files and unusable data directories.
+#
+# Usage: bad_input.sh BUILD_DIR [CMAKE]. Needs DISPLAY, xdotool and python3.
+# For every case the installed program must show its main window, answer the close request
+# of its window and exit with status 0, within bounded times; the malformed file must come
+# out byte for byte unchanged, and a missing default food file must be created (160 bytes).
+# The display has no window manager: message boxes are closed the way a close box does it,
+# by sending WM_DELETE_WINDOW (close_window.py), and so is the main window.
+set -euo pipefail
+
+build_dir=${1:?usage: bad_input.sh BUILD_DIR [CMAKE]}
+cmake_command=${2:-cmake}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+if [ -z "${DISPLAY:-}" ]; then
+    echo "FAIL: DISPLAY is not set (run under xvfb-run)"
+    exit 1
+fi
+for tool in xdotool python3 cmp; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAIL: $tool is missing (scripts/setup.sh installs it)"
+        exit 1
+    fi
+done
+
+readonly unprivileged_uid=65534
+readonly start_timeout=20 # seconds until the main window must be shown
+readonly close_timeout=10 # seconds until the program must have exited once asked to close
+readonly settle_ms=500    # time the main window must be up without a message box before it is closed
+
+# The interpreter itself rather than a wrapper script on PATH, which may be slow to start.
+python=$(python3 -c 'import sys; print(sys.executable)')
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/repalo-end-to-end.XXXXXX")
+# Traversable by the unprivileged user of the read-only directory case.
+chmod 755 "$work"
+child=""
+display_holder=""
+cleanup() {
+    local process
+    for process in "$child" "$display_holder"; do
+        if [ -n "$process" ] && kill -0 "$process" 2>/dev/null; then
+            kill -KILL "$process" 2>/dev/null || true
+            wait "$process" 2>/dev/null || true
+        fi
+    done
+    chmod -R u+w "$work" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+if ! "$cmake_command" --install "$build_dir" --prefix "$work/install" >"$work/install.log" 2>&1; then
+    echo "FAIL: cmake --install $build_dir"
+    cat "$work/install.log"
+    exit 1
+fi
+# An X server resets when its last client disconnects, and a program starting during the
+# reset cannot open the display: one client stays connected for the whole test.
+xdotool search --sync --name '^no such window, holds the display open$' >/dev/null 2>&1 &
+display_holder=$!
+
+mkdir "$work/bad"
+mapfile -t bad_files < <("$python" "$here/make_bad_files.py" "$work/bad")
+
+failures=0
+case_failures=()
+
+fail() {
+    case_failures+=("$*")
+}
+
+# The visible top-level windows of the program, one "id<TAB>title" a line.
+program_windows() {
+    local window
+    for window in $(xdotool search --maxdepth 1 --onlyvisible --pid "$child" 2>/dev/null); do
+        printf '%s\t%s\n' "$window" "$(xdotool getwindowname "$window" 2>/dev/null || true)"
+    done
+}
+
+# Sets $now to the time in milliseconds.
+tick() {
+    now=$((${EPOCHREALTIME/[.,]/} / 1000))
+}
+
+running() {
+    kill -0 "$child" 2>/dev/null
+}
+
+# Starts the installed program of the case with the given arguments, waits for its main
+# window while closing every message box, closes the main window and checks the exit.
+# Sets $message_boxes to the titles of the message boxes that were shown.
+run_program() {
+    local -a command=("$prefix/bin/repalo" "$@")
+    if [ -n "${run_as_uid:-}" ]; then
+        command=(setpriv --reuid="$run_as_uid" --regid="$run_as_uid" --clear-groups -- "${command[@]}")
+    fi
+    (
+        cd "$case_dir"
+        exec env HOME="$case_dir/home" XDG_DATA_HOME="$case_dir/xdg" \
+            XDG_CONFIG_HOME="$case_dir/home/.config" XDG_CACHE_HOME="$case_dir/home/.cache" \
+            XAUTHORITY="$xauthority" LANG=C.UTF-8 LC_ALL= NO_AT_BRIDGE=1 GTK_THEME=Adwaita \
+            "${command[@]}"
+    ) >"$case_dir/output.log" 2>&1 &
+    child=$!
+    message_boxes=""
+
+    local -A seen=()
+    local main="" window title quiet_since=0
+    tick
+    local deadline=$((now + start_timeout * 1000))
+    while :; do
+        if ! running; then
+            fail "exited before it was asked to close"
+            break
+        fi
+        main=""
+        local -a boxes=()
+        while IFS=$'\t' read -r window title; do
+            if [ "$title" = "Repalo" ]; then
+                main=$window
+            else
+                boxes+=("$window")
+                if [ -z "${seen[$window]:-}" ]; then
+                    seen[$window]=1
+                    message_boxes+="${message_boxes:+, }${title:-untitled}"
+                fi
+            fi
+        done < <(program_windows)
+        tick
+        if [ "${#boxes[@]}" -gt 0 ] || [ -z "$main" ]; then
+            quiet_since=$now
+        elif [ $((now - quiet_since)) -ge "$settle_ms" ]; then
+            break
+        fi
+        if [ "${#boxes[@]}" -gt 0 ]; then
+            "$python" "$here/close_window.py" "${boxes[@]}"
+        fi
+        if [ "$now" -ge "$deadline" ]; then
+            if [ -z "$main" ]; then
+                fail "no main window within ${start_timeout} s (hang)"
+            else
+                fail "message boxes still open after ${start_timeout} s (hang)"
+            fi
+            break
+        fi
+        sleep 0.05
+    done
+
+    # Closes the main window, and any message box shown meanwhile, once a second until the
+    # program has gone.
+    if running && [ -n "$main" ]; then
+        tick
+        deadline=$((now + close_timeout * 1000))
+        local next_close=$now
+        while running && [ "$now" -lt "$deadline" ]; do
+            if [ "$now" -ge "$next_close" ]; then
+                mapfile -t boxes < <(program_windows | cut -f1)
+                if [ "${#boxes[@]}" -gt 0 ]; then
+                    "$python" "$here/close_window.py" "${boxes[@]}"
+                fi
+                next_close=$((now + 1000))
+            fi
+            sleep 0.05
+            tick
+        done
+        if running; then
+            fail "still running ${close_timeout} s after its window was closed (hang)"
+        fi
+    fi
+
+    local killed=""
+    if running; then
+        kill -KILL "$child" 2>/dev/null || true
+        killed=1
+    fi
+    local status=0
+    wait "$child" || status=$?
+    child=""
+    if [ -z "$killed" ] && [ "$status" -ne 0 ]; then
+        if [ "$status" -gt 128 ] && [ "$status" -le 192 ]; then
+            fail "killed by signal $((status - 128)) (crash)"
+        else
+            fail "exit status $status"
+        fi
+    fi
+}
+
+# A fresh copy of the installed tree for one case, with its own home and user data
+# directory; sets $case_dir, $prefix and $data_dir.
+new_case() {
+    case_name=$1
+    case_dir="$work/case$((${#case_names[@]} + 1))"
+    case_names+=("$case_name")
+    case_failures=()
+    prefix="$case_dir/prefix"
+    data_dir="$prefix/share/repalo"
+    run_as_uid=""
+    mkdir -p "$case_dir/home" "$case_dir/input"
+    cp -a "$work/install" "$prefix"
+}
+case_names=()
+
+# Copies a file aside so that it can be compared after the run.
+keep_copy() {
+    cp "$1" "$1.before"
+}
+
+# The names of the files under a directory, sorted.
+list_files() {
+    find "$1" -mindepth 1 -printf '%P\n' | sort
+}
+
+expect_unchanged() {
+    if [ ! -e "$1" ]; then
+        fail "$(basename "$1") was removed"
+    elif ! cmp -s "$1.before" "$1"; then
+        fail "$(basename "$1") was changed ($(stat -c %s "$1.before") bytes before, $(stat -c %s "$1") after)"
+    fi
+}
+
+expect_default_created() {
+    local file="$1/defaut.rplo"
+    if [ ! -f "$file" ]; then
+        fail "no default food file created in ${1#"$case_dir/"}"
+    elif [ "$(stat -c %s "$file")" -ne 160 ]; then
+        fail "default food file of $(stat -c %s "$file") bytes instead of 160"
+    fi
+}
+
+end_case() {
+    local seen_boxes=${message_boxes:+ (message boxes: $message_boxes)}
+    if [ "${#case_failures[@]}" -eq 0 ]; then
+        echo "ok   $case_name$seen_boxes"
+    else
+        failures=$((failures + 1))
+        local reason
+        for reason in "${case_failures[@]}"; do
+            echo "FAIL $case_name: $reason$seen_boxes"
+        done
+        echo "     program output (last lines, without the toolkit's layout warnings):"
+        grep -v -e 'Negative content width' -e '^$' "$case_dir/output.log" | tail -n 15 |
+            sed 's/^/     | /' || true
+    fi
+}
+
+# The program runs with its own HOME: it is given the X authority file of the display.
+display_xauthority=${XAUTHORITY:-$HOME/.Xauthority}
+xauthority=$display_xauthority
+
+# Every malformed file as the default food file, then as the command-line argument.
+for bad in "${bad_files[@]}"; do
+    new_case "default food file $bad"
+    cp "$work/bad/$bad" "$data_dir/defaut.rplo"
+    keep_copy "$data_dir/defaut.rplo"
+    run_program
+    expect_unchanged "$data_dir/defaut.rplo"
+    end_case
+
+    new_case "argument $bad"
+    cp "$work/bad/$bad" "$case_dir/input/$bad"
+    keep_copy "$case_dir/input/$bad"
+    run_program "input/$bad"
+    expect_unchanged "$case_dir/input/$bad"
+    expect_default_created "$data_dir"
+    end_case
+done
+
+new_case "argument naming a missing file"
+run_program "input/missing.rplo"
+if [ -e "$case_dir/input/missing.rplo" ]; then
+    fail "the missing file was created"
+fi
+expect_default_created "$data_dir"
+end_case
+
+new_case "argument naming a directory"
+mkdir "$case_dir/input/folder.rplo"
+run_program "input/folder.rplo"
+expect_default_created "$data_dir"
+end_case
+
+new_case "missing data directory"
+rm -rf "$data_dir"
+run_program
+expect_default_created "$case_dir/xdg/repalo"
+end_case
+
+# Root may write anywhere whatever the permissions, so an unwritable data directory is made
+# of a path that no one can write into: share/repalo is a regular file.
+new_case "data directory that is a file"
+rm -rf "$data_dir"
+cp "$work/bad/random.rplo" "$data_dir"
+keep_copy "$data_dir"
+run_program
+expect_unchanged "$data_dir"
+expect_default_created "$case_dir/xdg/repalo"
+end_case
+
+# A real read-only directory holding a malformed default food file: the program must leave it
+# alone and use the user data directory. As root the program runs under an unprivileged uid.
+new_case "read-only data directory"
+cp "$work/bad/nan_inf.rplo" "$data_dir/defaut.rplo"
+keep_copy "$data_dir/defaut.rplo"
+list_files "$data_dir" >"$case_dir/listing.before"
+chmod 555 "$data_dir"
+runnable=1
+if [ "$(id -u)" -eq 0 ]; then
+    run_as_uid=$unprivileged_uid
+    mkdir -p "$case_dir/xdg"
+    chown -R "$run_as_uid:$run_as_uid" "$case_dir/home" "$case_dir/xdg"
+    # The unprivileged user cannot read root's X authority file: it gets a copy.
+    if [ -f "$display_xauthority" ]; then
+        xauthority="$case_dir/xauthority"
+        xauth -f "$display_xauthority" extract "$xauthority" "$DISPLAY" 2>/dev/null || true
+        touch "$xauthority"
+        chown "$run_as_uid:$run_as_uid" "$xauthority"
+    fi
+    if ! setpriv --reuid="$run_as_uid" --regid="$run_as_uid" --clear-groups -- true 2>/dev/null; then
+        runnable=""
+    fi
+fi
+if [ -n "$runnable" ]; then
+    run_program
+    expect_unchanged "$data_dir/defaut.rplo"
+    if ! list_files "$data_dir" | cmp -s "$case_dir/listing.before" -; then
+        fail "files were added to or removed from the read-only data directory"
+    fi
+    expect_default_created "$case_dir/xdg/repalo"
+    end_case
+else
+    echo "skip $case_name: cannot switch to uid $unprivileged_uid"
+fi
+xauthority=$display_xauthority
+
+new_case "no writable place for the default food file"
+rm -rf "$data_dir"
+cp "$work/bad/random.rplo" "$data_dir"
+keep_copy "$data_dir"
+mkdir -p "$case_dir/xdg"
+cp "$work/bad/random.rplo" "$case_dir/xdg/repalo"
+keep_copy "$case_dir/xdg/repalo"
+run_program
+expect_unchanged "$data_dir"
+expect_unchanged "$case_dir/xdg/repalo"
+end_case
+
+echo "${#case_names[@]} cases, $failures failed"
+[ "$failures" -eq 0 ]
