@@ -55,13 +55,24 @@ void SetReplacementPermissions(const wxString& temporary, const wxString& path) 
 #endif
 }
 
+// Renaming over a file needs only a writable directory: a file that exists but may not be
+// written is not replaced either. Opening it for appending changes nothing in it.
+bool MayOverwrite(const wxString& path) {
+    if (!wxFileExists(path))
+        return true;
+    wxLogNull quiet;
+    wxFile file;
+    return file.Open(path, wxFile::write_append);
+}
+
 } // namespace
 
 bool ReplaceFileContents(const wxString& path, const std::string& bytes) {
     // The bytes go to a new file beside the target, flushed to disk, which is then renamed over
     // the target: the rename replaces the old file in one step, so that at every moment the
     // name holds either the old file or the whole new one.
-    const wxString temporary = wxFileName::CreateTempFileName(path + ".");
+    const wxString temporary =
+        MayOverwrite(path) ? wxFileName::CreateTempFileName(path + ".") : wxString();
     wxFile file;
     const bool written = !temporary.empty() && file.Open(temporary, wxFile::write) &&
                          file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Flush() &&

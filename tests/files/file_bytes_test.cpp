@@ -159,25 +159,40 @@ private:
     bool switched = false;
 };
 
+// Neither a directory nor a file that this user may not write is replaced: the old file stays
+// whole, the error names it and nothing is left beside it.
 TEST_F(FileBytes, FailedReplacementLeavesTheOldFileIntact) {
-    const std::string old = SomeBytes(400);
-    WriteFile(Path("food.rplo"), old);
-    fs::permissions(directory,
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    fs::permissions(directory, fs::perms::others_read | fs::perms::others_exec,
-                    fs::perm_options::add);
-    bool replaced = false;
-    {
-        UnprivilegedScope unprivileged;
-        if (::faccessat(AT_FDCWD, directory.c_str(), W_OK, AT_EACCESS) == 0)
-            GTEST_SKIP() << "the directory stays writable for this user";
-        replaced = ReplaceFileContents(Path("food.rplo"), SomeBytes(80));
+    const struct {
+        const char* what;
+        fs::perms directoryPermissions, filePermissions;
+        std::string unwritable;
+    } cases[] = {
+        {"read-only directory",
+         fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec,
+         fs::perms::owner_read | fs::perms::owner_write, directory.string()},
+        {"read-only file", fs::perms::all, fs::perms::owner_read | fs::perms::others_read,
+         Path("food.rplo")},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string old = SomeBytes(400);
+        fs::permissions(directory, fs::perms::owner_all);
+        WriteFile(Path("food.rplo"), old);
+        fs::permissions(Path("food.rplo"), test.filePermissions);
+        fs::permissions(directory, test.directoryPermissions);
+        log.errors.clear();
+        bool replaced = false;
+        {
+            UnprivilegedScope unprivileged;
+            if (::faccessat(AT_FDCWD, test.unwritable.c_str(), W_OK, AT_EACCESS) == 0)
+                GTEST_SKIP() << test.what << " stays writable for this user";
+            replaced = ReplaceFileContents(Path("food.rplo"), SomeBytes(80));
+        }
+        EXPECT_FALSE(replaced);
+        EXPECT_TRUE(AnyMentions(log.errors, Path("food.rplo")));
+        EXPECT_EQ(Contents(Path("food.rplo")), old);
+        EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"food.rplo"});
     }
-    EXPECT_FALSE(replaced);
-    EXPECT_TRUE(AnyMentions(log.errors, Path("food.rplo")));
-    EXPECT_EQ(Contents(Path("food.rplo")), old);
-    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"food.rplo"});
 }
 
 } // namespace
