@@ -23,11 +23,15 @@ protected:
     void SetUp() override {
         MainFrameStartTest::SetUp();
         FoodTable foods;
+        // In name order: Equilibre, POMME, Pain, Poire, Poireau, Pomme, glu, pomme cuite.
+        // Only "Pomme" starts with "Pom" case for case, while "POMME" comes first and
+        // "pomme cuite" last among the names starting with it in any case.
         for (const FoodItem& food :
              {FoodItem("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1),
               FoodItem("POMME", 12, 0, 0, 100, 4), FoodItem("Pain", 50, 8, 1, 100, 2),
+              FoodItem("Poire", 12, 0.4f, 0.1f, 100, 4), FoodItem("Poireau", 4, 1, 0.2f, 100, 5),
               FoodItem("Pomme", 12, 0.3f, 0.2f, 100, 4),
-              FoodItem("Pomme de terre", 17, 2, 0.1f, 100, 5), FoodItem("glu", 10, 0, 0, 100, 1)})
+              FoodItem("pomme cuite", 14, 0.3f, 0.2f, 100, 4), FoodItem("glu", 10, 0, 0, 100, 1)})
             InsertFood(foods, food);
         WriteFoodTable(m_prefix.DataDir() + "/defaut.rplo", foods);
         StartMainFrame();
@@ -241,12 +245,17 @@ TEST_F(MealTest, TypedTextIsCapitalisedAndChoosesTheLastMatchInNameOrder) {
         const char* typed;
         const char* chosen;
     } cases[] = {
-        {"pom", "Pomme de terre"},
-        {"Pom", "Pomme de terre"},
-        {"pomme  ", "Pomme de terre"},
-        {"p", "Pomme de terre"},
+        // The exact name, not "POMME" found first without regard to case, nor "pomme cuite"
+        // last among the names that start with the text in any case.
+        {"pom", "Pomme"},
+        {"Pom", "Pomme"},
+        {"POMME", "Pomme"},
+        {"pomme  ", "Pomme"},
+        {"p", "Pomme"},
+        // The last match in name order.
+        {"poi", "Poireau"},
+        {"poire", "Poireau"},
         {"pa", "Pain"},
-        {"POMME", "Pomme de terre"},
     };
     for (const auto& c : cases) {
         Command(&MainFrame::OnChoose);
@@ -260,7 +269,7 @@ TEST_F(MealTest, TypedTextMatchingNoFoodChangesNothing) {
     Choose("Pain");
     Command(&MainFrame::OnChoose);
     const size_t mealSize = CurrentMeal().size();
-    for (const char* typed : {"", "   ", "x", "Zz"}) {
+    for (const char* typed : {"", "   ", "x", "Zz", "pomme c"}) { // "Pomme c" != "pomme cuite"
         Type(typed);
         EXPECT_EQ(SelectedFood().name, "Pain") << typed;
         EXPECT_TRUE(Choosing()) << typed;
@@ -268,7 +277,23 @@ TEST_F(MealTest, TypedTextMatchingNoFoodChangesNothing) {
     }
 }
 
+TEST_F(MealTest, TypedNameMissingFromTheListIsFoundThereInAnotherCase) {
+    // A list not yet refilled after the table changed: it lacks "Pomme" but holds "POMME".
+    PaintNow(m_frame);
+    wxArrayString stale;
+    for (const char* name : {"Equilibre", "POMME", "Pain"})
+        stale.Add(name);
+    m_frame->m_foodChoice->SetNames(stale);
+    Command(&MainFrame::OnChoose);
+    Type("pom");
+    EXPECT_EQ(m_frame->m_foodChoice->GetSelection(), 1); // "POMME"
+    EXPECT_EQ(SelectedFood().name, "POMME");
+}
+
 TEST_F(MealTest, EnterInTheFoodListChoosesTheTypedFood) {
+    // The first paint without a pending layout refills the list and puts the first food into
+    // its text: let it run before typing.
+    PaintNow(m_frame);
     Command(&MainFrame::OnChoose);
     m_frame->Raise();
     m_frame->m_foodChoice->SetFocus();
