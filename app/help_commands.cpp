@@ -1,7 +1,10 @@
 // The help books and the disclaimer picture, both in the current language.
+#include <utility>
+
 #include <wx/bitmap.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpwnd.h>
 #include <wx/image.h>
 #include <wx/splash.h>
 
@@ -14,6 +17,36 @@ void MainFrame::SetUpHelp() {
     m_help->AddBook(wxFileName(m_helpDir + "/repaloenghlp.zip"), false);
     m_help->AddBook(wxFileName(m_helpDir + "/repaloesphlp.zip"), false);
     m_help->SetShouldPreventAppExit(true);
+}
+
+// A shown help window outlives this frame and keeps the process running until it is closed
+// (SetShouldPreventAppExit). Its frame is a child of this one, which destroys its children, so
+// it is taken out of them and left to own the controller: destroying that frame deletes the
+// controller. Otherwise the help frame, if any, goes first: its help window tells the
+// controller of its end, so the controller must outlive it.
+void MainFrame::ReleaseHelp() {
+    wxHtmlHelpController* help = std::exchange(m_help, nullptr);
+    wxWindow* frame = wxGetTopLevelParent(help->GetHelpWindow());
+    if (frame == nullptr || !frame->IsShown()) {
+        delete frame;
+        delete help;
+        return;
+    }
+    RemoveChild(frame);
+    help->SetParentWindow(nullptr);
+    frame->Bind(wxEVT_DESTROY, [frame, help](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != frame)
+            return;
+        // A close has already detached the controller from the frame; a destruction without
+        // one (at the application's clean-up) detaches it the same way, so that its destructor
+        // leaves the frame being destroyed alone.
+        if (help->GetHelpWindow() != nullptr) {
+            wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
+            help->OnCloseFrame(close);
+        }
+        delete help;
+    });
 }
 
 void MainFrame::OnHelp(wxCommandEvent&) {

@@ -113,8 +113,7 @@ wxEND_EVENT_TABLE()
 }
 
 MainFrame::~MainFrame() {
-    // The help window is a child of this frame and closes with it: so does its controller.
-    delete m_help;
+    ReleaseHelp();
     if (g_mainFrame == this)
         g_mainFrame = nullptr;
 }

@@ -100,6 +100,8 @@ public:
 
 private:
     void SetUpHelp();
+    // Deletes the help controller, or hands it to a shown help window that outlives this frame.
+    void ReleaseHelp();
     void BuildMenuBar();
     void BuildToolBar();
     void CreateControls();

@@ -1,4 +1,4 @@
-// The help book and the disclaimer picture of the current language.
+// The help book of the current language, the help window's lifetime, and the disclaimer picture.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
 #include <wx/splash.h>
+#include <wx/toplevel.h>
 
 #include "app/main_frame.h"
 #include "support/gui_test_support.h"
@@ -27,10 +28,43 @@ protected:
 
     void TearDown() override {
         for (wxWindow* window : wxTopLevelWindows) {
-            if (dynamic_cast<wxSplashScreen*>(window) || window == m_frame->m_help->GetFrame())
+            if (dynamic_cast<wxSplashScreen*>(window) || dynamic_cast<wxHtmlHelpFrame*>(window))
                 window->Destroy();
         }
+        wxTheApp->Yield(true);
         MainFrameTest::TearDown();
+    }
+
+    // The help frame shown by the Help command, once the display has reported it mapped: the
+    // toolkit takes a late map notification for a show, even after a Hide.
+    wxHtmlHelpFrame* OpenHelp() {
+        Command(&MainFrame::OnHelp);
+        wxHtmlHelpFrame* help = m_frame->m_help->GetFrame();
+        if (help == nullptr) {
+            ADD_FAILURE() << "no help window";
+            return nullptr;
+        }
+        help->Update();
+        wxTheApp->Yield(true);
+        EXPECT_TRUE(help->IsShown());
+        return help;
+    }
+
+    static bool IsTopLevel(wxWindow* window) {
+        return wxTopLevelWindows.Find(window) != nullptr;
+    }
+
+    static bool AnyHelpFrame() {
+        return std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                           [](wxWindow* window) { return dynamic_cast<wxHtmlHelpFrame*>(window); });
+    }
+
+    // What the toolkit asks when a top-level window is deleted: the application keeps running
+    // while a top-level window is left that asks for it.
+    static bool AWindowKeepsTheAppRunning() {
+        return std::any_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [](wxWindow* window) {
+            return static_cast<wxTopLevelWindow*>(window)->ShouldPreventAppExit();
+        });
     }
 
     static wxSplashScreen* ShownSplash() {
@@ -93,4 +127,63 @@ TEST_F(HelpCommandsTest, MissingDisclaimerPictureShowsNothing) {
     wxRemoveFile(m_prefix.DataDir() + "/DisclaimimageFra.png");
     Command(&MainFrame::OnDisclaimer);
     EXPECT_EQ(ShownSplash(), nullptr);
+}
+
+TEST_F(HelpCommandsTest, ShownHelpWindowOutlivesTheMainWindowUntilItGoesToo) {
+    const struct {
+        const char* how;
+        void (*end)(wxWindow*);
+    } cases[] = {{"closed by the user", [](wxWindow* help) { help->Close(); }},
+                 {"destroyed without a close", [](wxWindow* help) { help->Destroy(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (m_frame == nullptr)
+            StartMainFrame();
+        wxHtmlHelpFrame* help = OpenHelp();
+        ASSERT_NE(help, nullptr);
+        CloseMainFrame();
+
+        ASSERT_TRUE(IsTopLevel(help));
+        EXPECT_TRUE(help->IsShown());
+        EXPECT_EQ(help->GetParent(), nullptr);
+        EXPECT_TRUE(AWindowKeepsTheAppRunning());
+        // The books are still there to browse.
+        wxHtmlHelpWindow* window = help->GetHelpWindow();
+        EXPECT_TRUE(window->Display("repaloesphlp"));
+        EXPECT_TRUE(WaitFor([window] {
+            return window->GetHtmlWindow()->GetOpenedPage().Contains("repaloesphlp");
+        })) << window->GetHtmlWindow()->GetOpenedPage();
+
+        // Its controller goes with it (the sanitizer build checks that nothing leaks).
+        c.end(help);
+        EXPECT_TRUE(WaitFor([help] { return !IsTopLevel(help); }));
+        EXPECT_FALSE(AWindowKeepsTheAppRunning());
+    }
+    EXPECT_TRUE(LoggedErrors().empty());
+}
+
+TEST_F(HelpCommandsTest, HelpGoesWithTheMainWindowWhenNotShown) {
+    const struct {
+        const char* how;
+        void (*before)(wxWindow*);
+        bool waitForDeletion;
+    } cases[] = {{"never opened", nullptr, false},
+                 {"closed", [](wxWindow* help) { help->Close(); }, true},
+                 {"hidden", [](wxWindow* help) { help->Hide(); }, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (m_frame == nullptr)
+            StartMainFrame();
+        if (c.before != nullptr) {
+            wxHtmlHelpFrame* help = OpenHelp();
+            ASSERT_NE(help, nullptr);
+            c.before(help);
+            if (c.waitForDeletion) {
+                ASSERT_TRUE(WaitFor([help] { return !IsTopLevel(help); }));
+            }
+        }
+        CloseMainFrame();
+        EXPECT_FALSE(AnyHelpFrame());
+        EXPECT_FALSE(AWindowKeepsTheAppRunning());
+    }
 }
