@@ -69,3 +69,12 @@ void APropos::OnClose(wxCloseEvent&) {
     wxCommandEvent event(wxEVT_BUTTON, 0);
     OnCloseButton(event);
 }
+
+void APropos::GrowToTexts() {
+    const wxSize needed = ClientToWindowSize(GetSizer()->GetMinSize());
+    SetMinSize(needed);
+    wxSize size = GetSize();
+    size.IncTo(needed);
+    SetSize(size);
+    Layout();
+}

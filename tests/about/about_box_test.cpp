@@ -168,6 +168,10 @@ TEST_F(AboutBoxTest, TitleButtonAndKeyTextsFollowTheLanguageVersionNever) {
     ASSERT_NE(box, nullptr);
     const wxString boxLabel = box->GetLabel();
     EXPECT_EQ(boxLabel, L"Les développeurs de Repalo à Annecy");
+    // A size the user chose, large enough for every language, is kept.
+    m_about->SetSize(m_about->GetSize() + wxSize(200, 100));
+    Settle();
+    const wxSize chosen = m_about->GetSize();
 
     const struct {
         void (MainFrame::*command)(wxCommandEvent&);
@@ -187,6 +191,7 @@ TEST_F(AboutBoxTest, TitleButtonAndKeyTextsFollowTheLanguageVersionNever) {
         EXPECT_EQ(box->GetLabel(), boxLabel);
         // The box grows to show its longer texts whole.
         EXPECT_GE(m_about->GetClientSize().x, m_about->GetSizer()->GetMinSize().x);
+        EXPECT_EQ(m_about->GetSize(), chosen);
     }
 }
 
