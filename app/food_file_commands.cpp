@@ -29,6 +29,7 @@ bool MainFrame::LoadFoodFile(const wxString& path) {
     std::string bytes;
     const bool opened = ReadWholeFile(path, bytes);
     if (opened) {
+        m_loadingFoodFile = true;
         FoodTable& foods = AvailableFoods();
         foods.clear();
         const bool looksCurrent = DecodeCurrentLayout(bytes.data(), bytes.size(), foods);
@@ -36,6 +37,7 @@ bool MainFrame::LoadFoodFile(const wxString& path) {
             ReadLegacyFoodFile(bytes);
         FillFoodChoice();
         EnsureBalanceReference();
+        m_loadingFoodFile = false;
     }
     m_editor->m_resetPending = true;
     m_editor->m_tableChanged = true;

@@ -114,6 +114,10 @@ private:
     void SwitchLanguage(int language);
 
     void ReadLegacyFoodFile(const std::string& bytes);
+    // True while LoadFoodFile reads and lists a file: a message box it shows (the legacy
+    // notice, "Liste vide") lets paints through, which must not refill the food list from a
+    // table that is still being read.
+    bool m_loadingFoodFile = false;
     void StepQuantity(int sign);
     void MarkBalanceStale();
 

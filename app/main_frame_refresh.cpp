@@ -55,8 +55,7 @@ void MainFrame::RelabelPass() {
     const auto T = [&dictionary](const wxString& key) { return Translate(dictionary, key); };
 
     RelabelWindowTree(this);
-    // The About box takes the size its texts need in the new language.
-    m_about->GetSizer()->SetSizeHints(m_about);
+    m_about->GrowToTexts();
 
     wxMenuBar* bar = GetMenuBar();
     for (size_t position = 0; position < bar->GetMenuCount(); ++position)
@@ -146,7 +145,7 @@ void MainFrame::ValuePass() {
     const int gauge = std::clamp(energy, 0, m_energyGauge->GetRange());
     if (m_energyGauge->GetValue() != gauge)
         m_energyGauge->SetValue(gauge);
-    if (m_editor->m_tableChanged) {
+    if (m_editor->m_tableChanged && !m_loadingFoodFile) {
         FillFoodChoice();
         m_balance->m_refreshPending = true;
         m_editor->m_tableChanged = false;

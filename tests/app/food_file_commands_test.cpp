@@ -95,6 +95,39 @@ TEST_F(FoodFileCommandsTest, LegacyFileShowsOneNoticeAndSavingWritesTheCurrentLa
     EXPECT_EQ(AvailableFoods().at("Pomme").quantity, 150.0f);
 }
 
+// A message box shown while a file loads lets the windows repaint. With a table change still
+// pending (as after the start-up load), such a paint must not refill the food list from the
+// table being read, which would show "Liste vide" over the message.
+TEST_F(FoodFileCommandsTest, AMessageDuringALoadShowsNoOtherMessage) {
+    std::string legacy = "Pomme" + std::string(15, ' ');
+    const float values[] = {12.0f, 0.5f, 0.25f, 150.0f};
+    legacy.append(reinterpret_cast<const char*>(values), sizeof values);
+    legacy += std::string("\x04\0\0\0", 4);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const wchar_t* message;
+        unsigned listed;
+    } cases[] = {{"empty.rplo", "", L"Liste vide", 1},
+                 {"old.rplo", legacy, L"Ce fichier est récupéré de l'ancien format.", 2}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        {
+            wxFFile file(Path(test.name), "wb");
+            file.Write(test.bytes.data(), test.bytes.size());
+        }
+        PaintNow(m_frame);
+        m_frame->m_editor->m_tableChanged = true;
+        ClearRecords();
+        m_frame->OpenFoodFile(Path(test.name));
+        ASSERT_EQ(ShownMessages().size(), 1u);
+        EXPECT_TRUE(ShownMessages()[0].StartsWith(test.message));
+        PaintNow(m_frame); // the refill that follows the load lists the balanced reference
+        EXPECT_EQ(m_frame->m_foodChoice->GetCount(), test.listed);
+        EXPECT_EQ(m_frame->m_foodChoice->GetString(0), "Equilibre");
+    }
+}
+
 TEST_F(FoodFileCommandsTest, SaveAsThenSaveBothWriteTheNewFile) {
     const std::string defaultBytes = FileBytes(Path("defaut.rplo"));
     m_frame->SaveFoodFileAs(Path("copy.rplo"));

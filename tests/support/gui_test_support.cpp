@@ -41,11 +41,14 @@ protected:
     }
 };
 
+// Answers every modal dialog at once, recording what it shows. While a message is up, the
+// shown windows are repainted, as they would be by the message box's modal loop.
 class AnsweringHook : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialog) override {
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             TheRecords().messages.push_back(box->GetMessage());
+            RepaintShownWindows();
             return wxID_OK;
         }
         if (auto* files = dynamic_cast<wxFileDialogBase*>(dialog)) {
@@ -56,6 +59,16 @@ protected:
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
+
+private:
+    static void RepaintShownWindows() {
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (window->IsShown()) {
+                window->Refresh(true);
+                window->Update();
+            }
+        }
+    }
 };
 
 } // namespace
