@@ -42,7 +42,7 @@ const wxWindowID CarbTextId = wxNewId();
 const wxWindowID ProtTextId = wxNewId();
 const wxWindowID FatTextId = wxNewId();
 
-// Shown while no food is edited, and the signal for the paint to show the first food.
+// The name shown while no food of the table is edited (after a deletion, or an empty table).
 const wxString UnknownName = "Inconnu";
 
 // The nutrient masses refer to 100 g of food.
