@@ -298,15 +298,10 @@ expect_unchanged "$data_dir"
 expect_default_created "$case_dir/xdg/repalo"
 end_case
 
-# A real read-only directory holding a malformed default food file: the program must leave it
-# alone and use the user data directory. As root the program runs under an unprivileged uid.
-new_case "read-only data directory"
-cp "$work/bad/nan_inf.rplo" "$data_dir/defaut.rplo"
-keep_copy "$data_dir/defaut.rplo"
-list_files "$data_dir" >"$case_dir/listing.before"
-chmod 555 "$data_dir"
-runnable=1
-if [ "$(id -u)" -eq 0 ]; then
+# Cases about permissions run the program under an unprivileged uid when the test runs as root,
+# who may write anywhere. Returns non-zero when that uid cannot be taken.
+prepare_unprivileged_run() {
+    [ "$(id -u)" -eq 0 ] || return 0
     run_as_uid=$unprivileged_uid
     mkdir -p "$case_dir/xdg"
     chown -R "$run_as_uid:$run_as_uid" "$case_dir/home" "$case_dir/xdg"
@@ -317,22 +312,56 @@ if [ "$(id -u)" -eq 0 ]; then
         touch "$xauthority"
         chown "$run_as_uid:$run_as_uid" "$xauthority"
     fi
-    if ! setpriv --reuid="$run_as_uid" --regid="$run_as_uid" --clear-groups -- true 2>/dev/null; then
-        runnable=""
+    setpriv --reuid="$run_as_uid" --regid="$run_as_uid" --clear-groups -- true 2>/dev/null
+}
+
+end_unprivileged_case() {
+    if [ -n "$1" ]; then
+        end_case
+    else
+        echo "skip $case_name: cannot switch to uid $unprivileged_uid"
     fi
-fi
-if [ -n "$runnable" ]; then
+    run_as_uid=""
+    xauthority=$display_xauthority
+}
+
+# A real read-only directory holding a malformed default food file: the program must leave it
+# alone and use the user data directory.
+new_case "read-only data directory"
+cp "$work/bad/nan_inf.rplo" "$data_dir/defaut.rplo"
+keep_copy "$data_dir/defaut.rplo"
+list_files "$data_dir" >"$case_dir/listing.before"
+chmod 555 "$data_dir"
+runnable=""
+if prepare_unprivileged_run; then
+    runnable=1
     run_program
     expect_unchanged "$data_dir/defaut.rplo"
     if ! list_files "$data_dir" | cmp -s "$case_dir/listing.before" -; then
         fail "files were added to or removed from the read-only data directory"
     fi
     expect_default_created "$case_dir/xdg/repalo"
-    end_case
-else
-    echo "skip $case_name: cannot switch to uid $unprivileged_uid"
 fi
-xauthority=$display_xauthority
+end_unprivileged_case "$runnable"
+
+# A default food file that cannot be read nor written, in a writable data directory: the
+# program goes on with the reference foods and must not replace the file it could not read.
+new_case "unreadable default food file"
+cp "$work/bad/nan_inf.rplo" "$data_dir/defaut.rplo"
+keep_copy "$data_dir/defaut.rplo"
+chmod 000 "$data_dir/defaut.rplo"
+list_files "$data_dir" >"$case_dir/listing.before"
+runnable=""
+if prepare_unprivileged_run; then
+    runnable=1
+    [ -z "${run_as_uid:-}" ] || chown "$run_as_uid:$run_as_uid" "$data_dir"
+    run_program
+    expect_unchanged "$data_dir/defaut.rplo"
+    if ! list_files "$data_dir" | cmp -s "$case_dir/listing.before" -; then
+        fail "files were added to or removed from the data directory"
+    fi
+fi
+end_unprivileged_case "$runnable"
 
 new_case "no writable place for the default food file"
 rm -rf "$data_dir"
