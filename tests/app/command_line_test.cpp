@@ -54,13 +54,6 @@ protected:
     wxString m_startDir;
 };
 
-std::vector<wxString> ListedFoods(const FoodList* list) {
-    std::vector<wxString> names;
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        names.push_back(list->GetString(i));
-    return names;
-}
-
 TEST_F(OpenFileArgumentTest, OpensTheFileAfterTheDefaultOneFromAnAbsolutePath) {
     // The default food file was created first, as at every start.
     ASSERT_TRUE(wxFileExists(m_prefix.DataDir() + "/defaut.rplo"));

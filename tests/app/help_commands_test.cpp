@@ -1,5 +1,7 @@
 // The help book of the current language, the help window's lifetime, and the disclaimer picture.
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +14,10 @@
 #include <wx/image.h>
 #include <wx/splash.h>
 #include <wx/toplevel.h>
+#include <wx/treectrl.h>
 
 #include "app/main_frame.h"
+#include "i18n/language.h"
 #include "support/gui_test_support.h"
 
 namespace {
@@ -185,5 +189,62 @@ TEST_F(HelpCommandsTest, HelpGoesWithTheMainWindowWhenNotShown) {
         CloseMainFrame();
         EXPECT_FALSE(AnyHelpFrame());
         EXPECT_FALSE(AWindowKeepsTheAppRunning());
+    }
+}
+
+TEST_F(HelpCommandsTest, ContentsListTheThreeBooksInEveryLanguage) {
+    for (const auto language :
+         {&MainFrame::OnSpanish, &MainFrame::OnEnglish, &MainFrame::OnFrench}) {
+        Command(language);
+        Command(&MainFrame::OnHelp);
+        const wxTreeCtrl* contents = m_frame->m_help->GetHelpWindow()->GetTreeCtrl();
+        ASSERT_NE(contents, nullptr);
+        std::vector<wxString> books;
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId root = contents->GetRootItem();
+        for (wxTreeItemId book = contents->GetFirstChild(root, cookie); book.IsOk();
+             book = contents->GetNextChild(root, cookie))
+            books.push_back(contents->GetItemText(book));
+        EXPECT_EQ(books, (std::vector<wxString>{"repalofrahlp", "repaloenghlp", "repaloesphlp"}))
+            << "language " << CurrentLanguage();
+    }
+}
+
+// A picture with a thin border and no title bar, in the middle of the screen and on top of the
+// other windows, that goes away by itself and at once on a click or a key.
+TEST_F(HelpCommandsTest, DisclaimerGoesAwayAfterItsTimeoutOrAtOnceOnUserInput) {
+    Command(&MainFrame::OnDisclaimer);
+    wxSplashScreen* splash = ShownSplash();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->GetTimeout(), 6000);
+    EXPECT_EQ(splash->GetSplashStyle(), wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT);
+    EXPECT_EQ(splash->GetParent(), nullptr);
+    const long style = splash->GetWindowStyleFlag();
+    EXPECT_EQ(style & (wxSIMPLE_BORDER | wxSTAY_ON_TOP), wxSIMPLE_BORDER | wxSTAY_ON_TOP);
+    EXPECT_EQ(style & (wxCAPTION | wxRESIZE_BORDER), 0);
+    const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+    const wxPoint offset = splash->GetScreenRect().GetPosition() + splash->GetSize() / 2 -
+                           (screen.GetPosition() + screen.GetSize() / 2);
+    EXPECT_LE(std::abs(offset.x) + std::abs(offset.y), 2) << offset.x << "," << offset.y;
+    EXPECT_TRUE(WaitFor([] { return ShownSplash() == nullptr; }, 8000));
+
+    const struct {
+        const char* input;
+        wxEventType type;
+    } inputs[] = {{"left click", wxEVT_LEFT_DOWN},
+                  {"right click", wxEVT_RIGHT_DOWN},
+                  {"key", wxEVT_KEY_DOWN}};
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.input);
+        Command(&MainFrame::OnDisclaimer);
+        splash = ShownSplash();
+        ASSERT_NE(splash, nullptr);
+        wxWindow* picture = splash->GetSplashWindow();
+        wxMouseEvent click(input.type);
+        wxKeyEvent key(input.type);
+        wxEvent& event = input.type == wxEVT_KEY_DOWN ? static_cast<wxEvent&>(key) : click;
+        event.SetEventObject(picture);
+        picture->GetEventHandler()->ProcessEvent(event);
+        EXPECT_TRUE(WaitFor([] { return ShownSplash() == nullptr; }, 1000));
     }
 }

@@ -24,13 +24,6 @@ void WriteBytes(const wxString& path, const std::string& bytes) {
     file.Write(bytes.data(), bytes.size());
 }
 
-std::vector<wxString> ListedFoods(const wxOwnerDrawnComboBox* list) {
-    std::vector<wxString> names;
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        names.push_back(list->GetString(i));
-    return names;
-}
-
 } // namespace
 
 TEST_F(MainFrameTest, FirstStartCreatesTheDefaultFileWithTheReferenceFoods) {

@@ -2,14 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/tooltip.h>
 
+#include "about/about_box.h"
 #include "app/main_frame.h"
 #include "app/main_frame_ids.h"
+#include "balance/balance_window.h"
+#include "editor/food_editor.h"
 #include "graph/triangle_window.h"
 #include "i18n/language.h"
 #include "model/settings.h"
@@ -140,4 +145,52 @@ TEST_F(StartLanguageTest, SpanishFromLangLabelsEverythingAtTheFirstPaint) {
     wxSetEnv("LANG", "es_ES.UTF-8");
     StartMainFrame();
     ExpectLabels(spanish);
+}
+
+// The child windows are built in French and shown later: each shows the language of the start
+// once painted.
+TEST_F(StartLanguageTest, SpanishFromLangReachesTheChildWindowsOnceShown) {
+    wxSetEnv("LANG", "es_ES.UTF-8");
+    StartMainFrame();
+    wxCommandEvent event;
+    m_frame->OnAbout(event);
+    m_frame->OnMealBalance(event);
+    m_frame->OnEditor(event);
+    BilanRepas* balance = m_frame->m_balance;
+    FicheEdition* editor = m_frame->m_editor;
+    wxWindow* const children[] = {m_frame->m_about, balance, editor};
+    for (wxWindow* window : children)
+        PaintNow(window);
+    ASSERT_TRUE(WaitFor([&] {
+        return !balance->m_refreshPending && !balance->m_relabelPending &&
+               !editor->m_refreshPending;
+    }));
+
+    const auto labels = [](const wxWindow* parent) {
+        std::vector<wxString> texts;
+        for (const wxWindow* child : parent->GetChildren()) {
+            if (dynamic_cast<const wxButton*>(child) || dynamic_cast<const wxStaticText*>(child))
+                texts.push_back(child->GetLabel());
+        }
+        return texts;
+    };
+    EXPECT_EQ(m_frame->m_about->GetTitle(), "Acerca de Repalo");
+    EXPECT_EQ(
+        labels(m_frame->m_about),
+        (std::vector<wxString>{"Alimentos", "2.2.2.1 W 32", L"Diseñado de 1999 a 2026", "Cerrar"}));
+
+    EXPECT_EQ(balance->GetTitle(), "Equilibrio de la comida");
+    EXPECT_EQ(balance->m_percentLabel->GetLabel(), "Porcentaje");
+    EXPECT_EQ(balance->m_printButton->GetLabel(), L"Impresión");
+    EXPECT_EQ(balance->m_basisLabel->GetLabel(), L"Porcentaje de energía");
+    EXPECT_EQ(balance->m_groupCombo->GetString(7), "Todos grupos");
+    EXPECT_TRUE(balance->m_balanceText->GetValue().StartsWith(
+        L"Corriente comida\nnombre\tGlú\tPro\tLíp\tQtd\n"));
+
+    EXPECT_EQ(editor->GetTitle(), "Modificaciones de los alimentos");
+    EXPECT_EQ(editor->m_undoButton->GetLabel(), "Cancela");
+    EXPECT_EQ(editor->m_renameButton->GetLabel(), "Nuevo nombre");
+    EXPECT_EQ(editor->m_countLabel->GetLabel(), "defaut.rplocontiene   5\tAlimentos");
+    EXPECT_EQ(editor->m_fatCaption->GetLabel(), L"Líp");
+    EXPECT_EQ(editor->m_groupCombo->GetString(7), "Todos grupos");
 }

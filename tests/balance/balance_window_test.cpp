@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -139,6 +140,53 @@ TEST_F(BalanceWindowTest, SelectedGroupSurvivesCloseReopenAndLanguageChange) {
     EXPECT_EQ(m_balance->GetTitle(), "Meal balance");
     EXPECT_EQ(m_balance->m_basisLabel->GetLabel(), "Percent of energy");
     EXPECT_EQ(m_balance->m_massLabel->GetLabel(), "weight");
+}
+
+// The relabelling translates the title, the static texts and the button from whatever language
+// they show; the window rebuilds the basis caption, the group list and the balance itself.
+TEST_F(BalanceWindowTest, LanguageCommandsRelabelEveryTextOfTheShownWindow) {
+    Open(&MainFrame::OnAvailableFoods);
+    SelectGroup(FoodGroup::Fruit);
+    const auto spaces = [](size_t count) { return wxString(' ', count); };
+    const struct {
+        void (MainFrame::*command)(wxCommandEvent&);
+        const wchar_t* title;
+        wxString header;
+        const wchar_t *mass, *percent, *print, *basis, *allGroups, *heading;
+    } steps[] = {
+        {&MainFrame::OnEnglish, L"Available foods",
+         "Name" + spaces(24) + "Carbohyd" + spaces(2) + "Protein" + spaces(6) + "Fat" + spaces(3) +
+             "Qty",
+         L"weight", L"Percent", L"Print", L"Percent of energy", L"All groups",
+         L"Foods' file : defaut.rplo"},
+        {&MainFrame::OnSpanish, L"Alimentos disponibles",
+         "Nombre" + spaces(21) + L"Glúcido" + spaces(2) + L"proteína" + spaces(4) + L"Lípidos" +
+             spaces(3) + "Qtd",
+         L"masa", L"Porcentaje", L"Impresión", L"Porcentaje de energía", L"Todos grupos",
+         L"Archivo de alimentodefaut.rplo"},
+        {&MainFrame::OnFrench, L"Repalo disponibles",
+         "Nom" + spaces(25) + "Glucide" + spaces(3) + "Protides" + spaces(2) + "Lipides" +
+             spaces(3) + L"Qté",
+         L"masse", L"Pourcentages", L"Impression", L"Pourcentage de énergie", L"Tous les groupes",
+         L"Fichier d'aliment : defaut.rplo"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.title);
+        wxCommandEvent event;
+        MainFrame* frame = m_frame; // a member pointer called through m_frame trips GCC's UBSan
+        (frame->*step.command)(event);
+        PaintNow(m_frame);
+        ASSERT_TRUE(WaitFor([this] { return !m_balance->m_relabelPending; }));
+        EXPECT_EQ(m_balance->GetTitle(), step.title);
+        EXPECT_EQ(m_balance->m_headerLabel->GetLabel(), step.header);
+        EXPECT_EQ(m_balance->m_massLabel->GetLabel(), step.mass);
+        EXPECT_EQ(m_balance->m_percentLabel->GetLabel(), step.percent);
+        EXPECT_EQ(m_balance->m_printButton->GetLabel(), step.print);
+        EXPECT_EQ(m_balance->m_basisLabel->GetLabel(), step.basis);
+        EXPECT_EQ(GroupEntries(), GroupNames());
+        EXPECT_EQ(GroupEntries().back(), step.allGroups);
+        ExpectBalance(FoodGroup::Fruit, step.heading);
+    }
 }
 
 TEST_F(BalanceWindowTest, NoSelectionMeansAllGroups) {

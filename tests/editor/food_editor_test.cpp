@@ -1,6 +1,9 @@
 // The food editor on the real main window: selecting, changing, adding, renaming, deleting and
 // undoing, the enabling rules, and what the main window sees of it.
+#include <initializer_list>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,13 +36,10 @@ class FoodEditorTest : public MainFrameStartTest {
 protected:
     void SetUp() override {
         MainFrameStartTest::SetUp();
-        FoodTable foods;
-        for (const FoodItem& food :
-             {FoodItem("Abricot", 10, 1, 0.1f, 100, 4), FoodItem("Inconnu", 1, 2, 3, 100, 6),
-              FoodItem("Pain", 50, 8, 1, 100, 2), FoodItem("Pomme", 12, 0.3f, 0.2f, 100, 4),
-              FoodItem("Riz", 10, 20, 30, 100, 2)})
-            InsertFood(foods, food);
-        WriteFoodTable(m_prefix.DataDir() + "/defaut.rplo", foods);
+        WriteDefaultFoodFile(
+            {FoodItem("Abricot", 10, 1, 0.1f, 100, 4), FoodItem("Inconnu", 1, 2, 3, 100, 6),
+             FoodItem("Pain", 50, 8, 1, 100, 2), FoodItem("Pomme", 12, 0.3f, 0.2f, 100, 4),
+             FoodItem("Riz", 10, 20, 30, 100, 2)});
         StartMainFrame();
         OpenEditor();
     }
@@ -52,12 +52,9 @@ protected:
             << "the editor was never painted";
     }
 
-    // Sends a command event from control as the toolkit does, through the event tables.
+    // Sends a command event from control as the toolkit does, and lets the editor repaint.
     void Send(wxWindow* control, wxEventType type) {
-        ASSERT_TRUE(control->IsEnabled()) << "a disabled control cannot be used";
-        wxCommandEvent event(type, control->GetId());
-        event.SetEventObject(control);
-        control->GetEventHandler()->ProcessEvent(event);
+        ASSERT_NO_FATAL_FAILURE(SendCommand(control, type));
         ASSERT_TRUE(WaitFor([this] { return !m_editor->m_refreshPending; }));
     }
 
@@ -353,6 +350,74 @@ TEST_F(FoodEditorTest, TextsFollowTheLanguageWhenTheEditorOpensAgain) {
     EXPECT_EQ(m_editor->m_carbCaption->GetLabel(), "Car");
     EXPECT_EQ(m_editor->m_fatCaption->GetLabel(), "Fat");
     EXPECT_EQ(m_editor->m_energyCaption->GetLabel(), L"Valeur energétique");
+}
+
+// The main window's language commands reach the open editor: the relabelling translates its
+// title and buttons at once, the editor rebuilds its count and nutrient captions at its next
+// refresh, and the captions that are no dictionary texts stay as created.
+TEST_F(FoodEditorTest, LanguageCommandsRelabelTheOpenEditor) {
+    struct Texts {
+        const wchar_t* title;
+        std::vector<wxString> buttons; // undo, add, delete, rename
+        const wchar_t* count;
+        std::vector<wxString> captions; // carbohydrate, protein, fat
+        const wchar_t* allGroups;
+    };
+    const Texts french{L"Editeur d'repalo",
+                       {"Annule", "Ajoute", "Supprime", "Renomme"},
+                       L"defaut.rplo contient    6\tRepalo",
+                       {"Glu", "Pro", "Lip"},
+                       L"Tous les groupes"};
+    const Texts english{L"Foods manager",
+                        {"Cancel", "Add", "Delete", "Rename"},
+                        L"defaut.rplo  of     6\tFoods",
+                        {"Car", "Pro", "Fat"},
+                        L"All groups"};
+    const Texts spanish{L"Modificaciones de los alimentos",
+                        {"Cancela", L"Añade", "Suprime", "Nuevo nombre"},
+                        L"defaut.rplocontiene   6\tAlimentos",
+                        {L"Glú", "Pro", L"Líp"},
+                        L"Todos grupos"};
+    // "Nuevo nombre" is the Spanish text of two entries: the rename button's must win, on the
+    // way back to French and to English.
+    const std::pair<void (MainFrame::*)(wxCommandEvent&), const Texts*> steps[] = {
+        {&MainFrame::OnEnglish, &english}, {&MainFrame::OnSpanish, &spanish},
+        {&MainFrame::OnFrench, &french},   {&MainFrame::OnSpanish, &spanish},
+        {&MainFrame::OnEnglish, &english},
+    };
+    const auto labels = [](std::initializer_list<wxWindow*> controls) {
+        std::vector<wxString> texts;
+        for (const wxWindow* control : controls)
+            texts.push_back(control->GetLabel());
+        return texts;
+    };
+    const std::vector<wxString> fixed{"P%", "G%", "L%", "Pourcent de", L"Valeur energétique"};
+    for (const auto& [command, texts] : steps) {
+        const Texts& step = *texts;
+        SCOPED_TRACE(step.title);
+        wxCommandEvent event;
+        MainFrame* frame = m_frame; // a member pointer called through m_frame trips GCC's UBSan
+        (frame->*command)(event);
+        PaintNow(m_frame);
+        ASSERT_TRUE(WaitFor([this] { return !m_frame->m_relabelPending; }));
+        PaintNow(m_editor);
+        EXPECT_EQ(m_editor->GetTitle(), step.title);
+        EXPECT_EQ(labels({m_editor->m_undoButton, m_editor->m_addButton, m_editor->m_deleteButton,
+                          m_editor->m_renameButton}),
+                  step.buttons);
+        EXPECT_EQ(m_editor->m_groupCombo->GetString(7), step.allGroups);
+        EXPECT_EQ(m_editor->m_groupCombo->GetSelection(), 4);
+
+        Enter(m_editor->m_nameText, m_editor->m_nameText->GetValue()); // the next refresh
+        EXPECT_EQ(m_editor->m_countLabel->GetLabel(), step.count);
+        EXPECT_EQ(
+            labels({m_editor->m_carbCaption, m_editor->m_protCaption, m_editor->m_fatCaption}),
+            step.captions);
+        EXPECT_EQ(labels({m_editor->m_carbPercentCaption, m_editor->m_protPercentCaption,
+                          m_editor->m_fatPercentCaption, m_editor->m_percentCaption,
+                          m_editor->m_energyCaption}),
+                  fixed);
+    }
 }
 
 TEST_F(FoodEditorTest, ControlsArePlacedInThousandthsOfTheClientArea) {

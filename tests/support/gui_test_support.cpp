@@ -1,6 +1,7 @@
 #include "support/gui_test_support.h"
 
 #include <wx/app.h>
+#include <wx/ctrlsub.h>
 #include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -114,6 +115,20 @@ void PaintNow(wxWindow* window) {
     wxTheApp->Yield(true);
 }
 
+void SendCommand(wxWindow* control, wxEventType type) {
+    ASSERT_TRUE(control->IsEnabled()) << "a disabled control cannot be used";
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(event);
+}
+
+std::vector<wxString> ListedFoods(const wxItemContainerImmutable* list) {
+    std::vector<wxString> names;
+    for (unsigned i = 0; i < list->GetCount(); ++i)
+        names.push_back(list->GetString(i));
+    return names;
+}
+
 void WriteFoodTable(const wxString& path, const FoodTable& foods) {
     const std::string bytes = EncodeFoodTable(foods);
     wxFFile file(path, "wb");
@@ -179,6 +194,13 @@ void MainFrameTest::StartMainFrame() {
     m_frame->Show(true);
     ASSERT_TRUE(WaitFor([this] { return !m_frame->m_relabelPending; }))
         << "the main window was never painted";
+}
+
+void MainFrameTest::WriteDefaultFoodFile(std::initializer_list<FoodItem> foods) {
+    FoodTable table;
+    for (const FoodItem& food : foods)
+        InsertFood(table, food);
+    WriteFoodTable(m_prefix.DataDir() + "/defaut.rplo", table);
 }
 
 void MainFrameTest::CloseMainFrame() {

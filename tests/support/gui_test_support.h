@@ -3,15 +3,18 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/event.h>
 #include <wx/string.h>
 
 #include "model/food_table.h"
 
 class MainFrame;
+class wxItemContainerImmutable;
 class wxWindow;
 
 // What a file dialog was opened with.
@@ -35,6 +38,13 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 3000);
 
 // Repaints the window at once and processes the resulting events.
 void PaintNow(wxWindow* window);
+
+// Sends a command event of the given type from control as the toolkit does, through the event
+// tables; fails the test when the control is disabled, since a user could not use it.
+void SendCommand(wxWindow* control, wxEventType type);
+
+// The texts of a list's items, in order (the main window's food list, a combo box).
+std::vector<wxString> ListedFoods(const wxItemContainerImmutable* list);
 
 // Writes a food file holding foods; reads a whole file (empty when it cannot be read).
 void WriteFoodTable(const wxString& path, const FoodTable& foods);
@@ -66,6 +76,8 @@ protected:
     // Creates and shows the main window; called by SetUp unless a test prepares files first.
     void StartMainFrame();
     void CloseMainFrame();
+    // Writes the default food file of the data directory, holding foods.
+    void WriteDefaultFoodFile(std::initializer_list<FoodItem> foods);
 
     virtual bool StartsInSetUp() const { return true; }
 
