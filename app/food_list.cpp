@@ -13,6 +13,12 @@ wxCoord FoodList::OnMeasureItemWidth(size_t) const {
 void FoodList::SetNames(const wxArrayString& names) {
     if (HoldsExactly(names))
         return;
+    // A table that gained one food, as after a load that adds the balanced reference.
+    const int position = PositionOfOnlyNewName(names);
+    if (position != wxNOT_FOUND) {
+        Insert(names[position], position);
+        return;
+    }
     // Clear() empties the list and the text field. Populating the popup list directly adds
     // the names in one pass, where Append() would query the text field once per item.
     Clear();
@@ -29,4 +35,18 @@ bool FoodList::HoldsExactly(const wxArrayString& names) const {
             return false;
     }
     return true;
+}
+
+int FoodList::PositionOfOnlyNewName(const wxArrayString& names) const {
+    const unsigned count = GetCount();
+    if (names.size() != count + 1)
+        return wxNOT_FOUND;
+    unsigned position = 0;
+    while (position < count && GetString(position) == names[position])
+        ++position;
+    for (unsigned i = position; i < count; ++i) {
+        if (GetString(i) != names[i + 1])
+            return wxNOT_FOUND;
+    }
+    return static_cast<int>(position);
 }

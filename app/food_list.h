@@ -12,7 +12,8 @@ public:
              const wxString choices[], long style, const wxString& name);
 
     // Replaces every item by names, in one call; a list that already holds exactly these
-    // names is kept as it is (refilling costs far more than comparing).
+    // names is kept as it is, and one that lacks only one of them gets that one inserted
+    // (refilling costs far more than comparing).
     void SetNames(const wxArrayString& names);
 
 protected:
@@ -20,6 +21,9 @@ protected:
 
 private:
     bool HoldsExactly(const wxArrayString& names) const;
+    // Where names holds one name more than the list, all others equal and in the same order:
+    // that name's position; wxNOT_FOUND otherwise.
+    int PositionOfOnlyNewName(const wxArrayString& names) const;
 
     wxCoord m_itemWidth;
 };
