@@ -7,11 +7,16 @@
 #include <wx/html/helpwnd.h>
 #include <wx/image.h>
 #include <wx/splash.h>
+#include <wx/sysopt.h>
 
 #include "app/main_frame.h"
 #include "i18n/dictionary.h"
 
 void MainFrame::SetUpHelp() {
+    // The books' pages and pictures are typed by their extension from the toolkit's own short
+    // table. Without this option the toolkit loads the system's whole MIME database for that,
+    // a tenth of the program's start-up.
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
     m_help = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, this);
     m_help->Initialize(m_helpDir + "/repalofrahlp.zip");
     m_help->AddBook(wxFileName(m_helpDir + "/repaloenghlp.zip"), false);
