@@ -1,17 +1,24 @@
 // Speed of the windows on a display (run it under xvfb-run): start-up with default food
 // files of 4 and of 100,000 foods, one "+" step with its immediate repaint of the main window
-// and the triangle for meals of 1, 30 and 300 foods, and the balance of the food table.
+// and the triangle for meals of 1, 30 and 300 foods, and, for small and large food tables,
+// the balance of the food table, "Ouvrir", "Enregistrer", type-ahead and the food editor.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "app/food_list.h"
 #include "app/main_frame.h"
@@ -31,6 +38,12 @@ public:
         delete wxLog::SetActiveTarget(new wxLogStderr);
         return true;
     }
+    // A failed toolkit assertion ends the run instead of waiting on a dialog.
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* function,
+                         const wxChar* condition, const wxChar* message) override {
+        wxLogError("%s:%d: %s: assertion %s failed: %s", file, line, function, condition, message);
+        std::abort();
+    }
 };
 
 // A data directory PREFIX/share/repalo whose default food file holds `foods` foods.
@@ -47,6 +60,17 @@ wxString PrepareDataDirectory(int foods) {
     file.Write(bytes.data(), bytes.size());
     static_cast<wxStandardPaths&>(wxStandardPaths::Get()).SetInstallPrefix(root);
     return root;
+}
+
+// A second food file of `foods` foods beside the default one, with other names.
+wxString OtherFoodFile(int foods) {
+    const wxString path = wxStandardPaths::Get().GetDataDir() + "/other.rplo";
+    FoodTable table;
+    for (int i = 0; i < foods; ++i)
+        InsertFood(table, FoodItem(wxString::Format("Item%06d", i), 10, 10, 10, 100, i % 7));
+    const std::string bytes = EncodeFoodTable(table);
+    wxFFile(path, "wb").Write(bytes.data(), bytes.size());
+    return path;
 }
 
 void ProcessEventsUntil(const std::function<bool()>& done) {
@@ -110,20 +134,79 @@ void PlusStep(benchmark::State& state) {
 }
 BENCHMARK(PlusStep)->Arg(1)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// "Repalo disponibles": the balance window opened on the food table, up to the end of its
-// rebuild and repaint.
-void AvailableFoodsBalance(benchmark::State& state) {
-    const wxString root = PrepareDataDirectory(static_cast<int>(state.range(0)));
-    MainFrame* frame = StartMainFrame();
-    for (auto _ : state) {
-        Command(frame, &MainFrame::OnAvailableFoods);
-        BilanRepas* balance = frame->m_balance;
-        ProcessEventsUntil([balance] { return !balance->m_refreshPending; });
-        balance->Update();
+// Processes the toolkit's events, as the event loop does, until none has come for 50 ms.
+// Returns the time until the last one was done and, in longestWait, the longest single
+// dispatch: how long a click or a key would have waited at most.
+double DrainEvents(double& longestWait) {
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count();
+    };
+    const Clock::time_point start = Clock::now();
+    Clock::time_point lastEvent = start;
+    longestWait = 0;
+    while (Clock::now() - lastEvent < std::chrono::milliseconds(50)) {
+        if (!wxTheApp->Pending()) {
+            wxMilliSleep(1);
+            continue;
+        }
+        const Clock::time_point before = Clock::now();
+        wxTheApp->Dispatch();
+        lastEvent = Clock::now();
+        longestWait = std::max(longestWait, ms(lastEvent - before));
     }
+    return ms(lastEvent - start);
+}
+
+// Times the program's own work (the command and the paints it asks for) and, apart, the
+// toolkit's work left after them, reported as counters: "settle_ms", the time until the
+// toolkit is idle again, and "longest_wait_ms", the longest an input event waited meanwhile.
+// work() returns whether it did what it measures.
+template <typename Work> void TimeWithSettling(benchmark::State& state, Work work) {
+    double settle = 0, longestWait = 0;
+    // Once untimed, so that the windows it shows are on screen before the first measure.
+    work();
+    DrainEvents(longestWait);
+    longestWait = 0;
+    bool done = true;
+    for (auto _ : state) {
+        done = done && work();
+        state.PauseTiming();
+        double wait = 0;
+        settle = std::max(settle, DrainEvents(wait));
+        longestWait = std::max(longestWait, wait);
+        state.ResumeTiming();
+    }
+    if (!done)
+        state.SkipWithError("the command did not do its work");
+    state.counters["settle_ms"] = settle;
+    state.counters["longest_wait_ms"] = longestWait;
+}
+
+// Times work(frame) as above on a main window started with a default food file of the
+// benchmark's argument in foods; prepare() runs once the data directory is made.
+template <typename Work>
+void TimeOnMainFrame(
+    benchmark::State& state, Work work, const std::function<void()>& prepare = [] {}) {
+    const wxString root = PrepareDataDirectory(static_cast<int>(state.range(0)));
+    prepare();
+    MainFrame* frame = StartMainFrame();
+    TimeWithSettling(state, [frame, &work] { return work(frame); });
     frame->Destroy();
     wxTheApp->Yield(true);
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+}
+
+// "Repalo disponibles": the balance window opened on the food table, up to the end of its
+// rebuild and repaint.
+void AvailableFoodsBalance(benchmark::State& state) {
+    TimeOnMainFrame(state, [](MainFrame* frame) {
+        Command(frame, &MainFrame::OnAvailableFoods);
+        BilanRepas* balance = frame->m_balance;
+        balance->Refresh();
+        balance->Update();
+        return !balance->m_refreshPending;
+    });
 }
 BENCHMARK(AvailableFoodsBalance)
     ->Arg(100)
@@ -131,6 +214,72 @@ BENCHMARK(AvailableFoodsBalance)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// "Ouvrir" on a file of N foods (the default file itself, read again), up to the end of the
+// paint that refills the food list.
+void OpenFile(benchmark::State& state) {
+    const int foods = static_cast<int>(state.range(0));
+    wxString other;
+    TimeOnMainFrame(
+        state,
+        [&other](MainFrame* frame) {
+            // The two files in turn, so that every opening changes the food list.
+            const wxString path =
+                frame->m_fileName == "defaut.rplo" ? other : frame->m_foodDir + "/defaut.rplo";
+            frame->OpenFoodFile(path);
+            frame->Refresh();
+            frame->Update();
+            return !frame->m_editor->m_tableChanged;
+        },
+        [&other, foods] { other = OtherFoodFile(foods); });
+}
+BENCHMARK(OpenFile)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Enregistrer" of a table of N foods.
+void SaveFile(benchmark::State& state) {
+    TimeOnMainFrame(state, [](MainFrame* frame) {
+        Command(frame, &MainFrame::OnSave);
+        frame->Update();
+        return true;
+    });
+}
+BENCHMARK(SaveFile)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A name typed into the food list and Enter, in a table of N foods: the search, the choice
+// and the repaint.
+void TypeAhead(benchmark::State& state) {
+    const wxString typed =
+        wxString::Format("Food%06d", static_cast<int>(state.range(0) / 2)).Left(8);
+    TimeOnMainFrame(state, [&typed](MainFrame* frame) {
+        Command(frame, &MainFrame::OnChoose);
+        frame->m_foodChoice->SetValue(typed);
+        Command(frame, &MainFrame::OnFoodTyped);
+        frame->Update();
+        return SelectedFood().name.StartsWith(typed);
+    });
+}
+BENCHMARK(TypeAhead)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The food editor on a table of N foods: opened, a food's carbohydrate changed, closed, and
+// the main window's food list refilled by the paint that follows.
+void EditorChange(benchmark::State& state) {
+    double carbohydrate = 1;
+    TimeOnMainFrame(state, [&carbohydrate](MainFrame* frame) {
+        FicheEdition* editor = frame->m_editor;
+        Command(frame, &MainFrame::OnEditor);
+        editor->Update();
+        editor->m_carbText->SetValue(wxString::Format("%g", carbohydrate));
+        carbohydrate = carbohydrate == 1 ? 2 : 1;
+        wxCommandEvent entered;
+        editor->OnCarbohydrateEntered(entered);
+        editor->Update();
+        editor->Close();
+        frame->Refresh();
+        frame->Update();
+        return !editor->m_tableChanged;
+    });
+}
+BENCHMARK(EditorChange)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -141,7 +290,13 @@ int main(int argc, char** argv) {
     wxEntryStart(argc, argv);
     if (!wxTheApp->CallOnInit())
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    {
+        // An active event loop, without which the application has no pending events to
+        // dispatch one by one.
+        wxGUIEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        benchmark::RunSpecifiedBenchmarks();
+    }
     wxTheApp->OnExit();
     wxEntryCleanup();
     return 0;
