@@ -10,6 +10,7 @@
 
 #include "app/food_list.h"
 #include "app/main_frame.h"
+#include "graph/triangle_window.h"
 #include "model/food_group.h"
 #include "model/food_table.h"
 #include "model/meal_items.h"
@@ -303,4 +304,28 @@ TEST_F(MealTest, EnterInTheFoodListChoosesTheTypedFood) {
     keyboard.Text("pain");
     keyboard.Char(WXK_RETURN);
     EXPECT_TRUE(WaitFor([] { return SelectedFood().name == "Pain"; }, 10000));
+}
+
+// The triangle draws from the current data at every paint: each command that changes the meal
+// or the settings must repaint it, through the main window's refresh.
+TEST_F(MealTest, TriangleRepaintsAfterEveryCommandThatChangesWhatItShows) {
+    Choose("Pain");
+    PaintNow(m_frame);
+    int paints = 0;
+    m_frame->m_triangle->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    const struct {
+        const char* command;
+        void (MainFrame::*handler)(wxCommandEvent&);
+    } commands[] = {{"+", &MainFrame::OnPlus},          {"-", &MainFrame::OnMinus},
+                    {"Unite", &MainFrame::OnUnit},      {"Pourcentage", &MainFrame::OnBasis},
+                    {"English", &MainFrame::OnEnglish}, {"Purge", &MainFrame::OnPurge}};
+    for (const auto& step : commands) {
+        SCOPED_TRACE(step.command);
+        const int before = paints;
+        Command(step.handler);
+        EXPECT_TRUE(WaitFor([&] { return paints > before; }));
+    }
 }
