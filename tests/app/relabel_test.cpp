@@ -141,10 +141,18 @@ protected:
     bool StartsInSetUp() const override { return false; }
 };
 
-TEST_F(StartLanguageTest, SpanishFromLangLabelsEverythingAtTheFirstPaint) {
-    wxSetEnv("LANG", "es_ES.UTF-8");
-    StartMainFrame();
-    ExpectLabels(spanish);
+TEST_F(StartLanguageTest, LanguageFromLangLabelsEverythingAtTheFirstPaint) {
+    const struct {
+        const char* lang;
+        const Expected& expected;
+    } starts[] = {{"en_US.UTF-8", english}, {"es_ES.UTF-8", spanish}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.lang);
+        wxSetEnv("LANG", start.lang);
+        StartMainFrame();
+        ExpectLabels(start.expected);
+        CloseMainFrame();
+    }
 }
 
 // The child windows are built in French and shown later: each shows the language of the start
