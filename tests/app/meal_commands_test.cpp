@@ -1,6 +1,8 @@
 // Composing a meal in the main window: choosing, stepping, clearing, scaling and the settings.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/gauge.h>
@@ -311,9 +313,10 @@ TEST_F(MealTest, EnterInTheFoodListChoosesTheTypedFood) {
 TEST_F(MealTest, TriangleRepaintsAfterEveryCommandThatChangesWhatItShows) {
     Choose("Pain");
     PaintNow(m_frame);
-    int paints = 0;
-    m_frame->m_triangle->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
-        ++paints;
+    // The counter is shared with the handler, which stays bound until the window goes.
+    const auto paints = std::make_shared<int>(0);
+    m_frame->m_triangle->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+        ++*paints;
         event.Skip();
     });
     const struct {
@@ -324,8 +327,8 @@ TEST_F(MealTest, TriangleRepaintsAfterEveryCommandThatChangesWhatItShows) {
                     {"English", &MainFrame::OnEnglish}, {"Purge", &MainFrame::OnPurge}};
     for (const auto& step : commands) {
         SCOPED_TRACE(step.command);
-        const int before = paints;
+        const int before = *paints;
         Command(step.handler);
-        EXPECT_TRUE(WaitFor([&] { return paints > before; }));
+        EXPECT_TRUE(WaitFor([&] { return *paints > before; }));
     }
 }
