@@ -1,6 +1,7 @@
 // Composing a meal in the main window: choosing, stepping, clearing, scaling and the settings.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 #include <wx/app.h>
@@ -208,12 +209,24 @@ TEST_F(MealTest, AdjustScalesEveryFoodAndWorkingItem) {
     Command(&MainFrame::OnPlus);
     const double energy = GroupSum(CurrentMeal(), FoodGroup::All).Energy();
     const float pain = MealQuantity("Pain");
-    const float selected = SelectedFood().values.quantity;
-    Adjust(wxString::Format("%f", 2 * energy));
+    const FoodItem before[] = {SelectedFood(), MealTotal(), MealRest(), NewMealTotal()};
+    const wxString typed = wxString::Format("%f", 2 * energy);
+    Adjust(typed);
     EXPECT_NEAR(MealQuantity("Pain"), 2 * pain, 1e-3);
     EXPECT_NEAR(MealQuantity("Equilibre"), 2 * 50.001, 1e-3);
-    EXPECT_NEAR(SelectedFood().values.quantity, 2 * selected, 1e-3);
     EXPECT_NEAR(GroupSum(CurrentMeal(), FoodGroup::All).Energy(), 2 * energy, 0.02);
+    // The working items are scaled too, each from its own quantity: masses and quantity double.
+    const FoodItem after[] = {SelectedFood(), MealTotal(), MealRest(), NewMealTotal()};
+    for (std::size_t i = 0; i < std::size(after); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(after[i].values.quantity, 2 * before[i].values.quantity, 1e-3);
+        EXPECT_NEAR(after[i].values.carbohydrate, 2 * before[i].values.carbohydrate, 1e-3);
+        EXPECT_NEAR(after[i].values.protein, 2 * before[i].values.protein, 1e-3);
+        EXPECT_NEAR(after[i].values.fat, 2 * before[i].values.fat, 1e-3);
+    }
+    // The energy text keeps the number typed.
+    PaintNow(m_frame);
+    EXPECT_EQ(m_frame->m_energyText->GetValue(), typed);
 }
 
 TEST_F(MealTest, AdjustToZeroOrANegativeEnergyLowersEveryFoodToTheFloor) {

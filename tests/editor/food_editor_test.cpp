@@ -276,6 +276,13 @@ TEST_F(FoodEditorTest, DeleteThenUndoBringsTheDeletedFoodBack) {
         EXPECT_TRUE(Holds(shown));
     }
     EXPECT_EQ(AvailableFoods().size(), 6u);
+
+    // Once deleted, the name is no longer found: typed again, it is taken as a new name.
+    m_editor->m_nameText->ChangeValue("Pain");
+    Click(m_editor->m_deleteButton);
+    Enter(m_editor->m_nameText, "Pain");
+    EXPECT_EQ(m_editor->m_mode, FicheEdition::ModeNewName);
+    EXPECT_FALSE(Holds("Pain"));
 }
 
 TEST_F(FoodEditorTest, DeletingANameNotInTheTableChangesNothing) {
