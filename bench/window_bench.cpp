@@ -46,18 +46,22 @@ public:
     }
 };
 
+// Writes a food file at path of `foods` foods named prefix000000, prefix000001...
+void WriteFoodFile(const wxString& path, const wxString& prefix, int foods) {
+    FoodTable table;
+    for (int i = 0; i < foods; ++i)
+        InsertFood(table, FoodItem(prefix + wxString::Format("%06d", i), i % 50, i % 30, i % 20,
+                                   100, i % 7));
+    const std::string bytes = EncodeFoodTable(table);
+    wxFFile(path, "wb").Write(bytes.data(), bytes.size());
+}
+
 // A data directory PREFIX/share/repalo whose default food file holds `foods` foods.
 wxString PrepareDataDirectory(int foods) {
     const wxString root = wxFileName::GetTempDir() + wxString::Format("/repalo-bench-%d", foods);
     const wxString dataDir = root + "/share/repalo";
     wxFileName::Mkdir(dataDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    FoodTable table;
-    for (int i = 0; i < foods; ++i)
-        InsertFood(table,
-                   FoodItem(wxString::Format("Food%06d", i), i % 50, i % 30, i % 20, 100, i % 7));
-    const std::string bytes = EncodeFoodTable(table);
-    wxFFile file(dataDir + "/defaut.rplo", "wb");
-    file.Write(bytes.data(), bytes.size());
+    WriteFoodFile(dataDir + "/defaut.rplo", "Food", foods);
     static_cast<wxStandardPaths&>(wxStandardPaths::Get()).SetInstallPrefix(root);
     return root;
 }
@@ -65,11 +69,7 @@ wxString PrepareDataDirectory(int foods) {
 // A second food file of `foods` foods beside the default one, with other names.
 wxString OtherFoodFile(int foods) {
     const wxString path = wxStandardPaths::Get().GetDataDir() + "/other.rplo";
-    FoodTable table;
-    for (int i = 0; i < foods; ++i)
-        InsertFood(table, FoodItem(wxString::Format("Item%06d", i), 10, 10, 10, 100, i % 7));
-    const std::string bytes = EncodeFoodTable(table);
-    wxFFile(path, "wb").Write(bytes.data(), bytes.size());
+    WriteFoodFile(path, "Item", foods);
     return path;
 }
 
@@ -163,11 +163,11 @@ double DrainEvents(double& longestWait) {
 // toolkit is idle again, and "longest_wait_ms", the longest an input event waited meanwhile.
 // work() returns whether it did what it measures.
 template <typename Work> void TimeWithSettling(benchmark::State& state, Work work) {
-    double settle = 0, longestWait = 0;
     // Once untimed, so that the windows it shows are on screen before the first measure.
     work();
-    DrainEvents(longestWait);
-    longestWait = 0;
+    double warmUpWait = 0;
+    DrainEvents(warmUpWait);
+    double settle = 0, longestWait = 0;
     bool done = true;
     for (auto _ : state) {
         done = done && work();

@@ -1,7 +1,6 @@
 // Opening and saving food files from the main window.
 #include <gtest/gtest.h>
 
-#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -32,6 +31,9 @@ protected:
         EXPECT_TRUE(IsCurrentLayout(table, DecodeCurrentLayout(bytes.data(), bytes.size(), table)));
         return table;
     }
+
+    // "Pomme" in the legacy layout, referring to 150 g.
+    static std::string LegacyPomme() { return LegacyFoodRecord("Pomme", 12, 0.5f, 0.25f, 150, 4); }
 
     void Command(void (MainFrame::*handler)(wxCommandEvent&)) {
         wxCommandEvent event;
@@ -72,14 +74,7 @@ TEST_F(FoodFileCommandsTest, OpeningAMissingFileKeepsTheTablesButTakesTheNewName
 }
 
 TEST_F(FoodFileCommandsTest, LegacyFileShowsOneNoticeAndSavingWritesTheCurrentLayout) {
-    std::string legacy = "Pomme" + std::string(15, ' ');
-    const float values[] = {12.0f, 0.5f, 0.25f, 150.0f};
-    legacy.append(reinterpret_cast<const char*>(values), sizeof values);
-    legacy += std::string("\x04\0\0\0", 4);
-    {
-        wxFFile file(Path("old.rplo"), "wb");
-        file.Write(legacy.data(), legacy.size());
-    }
+    WriteBytes(Path("old.rplo"), LegacyPomme());
     m_frame->OpenFoodFile(Path("old.rplo"));
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_EQ(AvailableFoods().at("Pomme").group, 4);
@@ -99,23 +94,16 @@ TEST_F(FoodFileCommandsTest, LegacyFileShowsOneNoticeAndSavingWritesTheCurrentLa
 // pending (as after the start-up load), such a paint must not refill the food list from the
 // table being read, which would show "Liste vide" over the message.
 TEST_F(FoodFileCommandsTest, AMessageDuringALoadShowsNoOtherMessage) {
-    std::string legacy = "Pomme" + std::string(15, ' ');
-    const float values[] = {12.0f, 0.5f, 0.25f, 150.0f};
-    legacy.append(reinterpret_cast<const char*>(values), sizeof values);
-    legacy += std::string("\x04\0\0\0", 4);
     const struct {
         const char* name;
         std::string bytes;
         const wchar_t* message;
         unsigned listed;
     } cases[] = {{"empty.rplo", "", L"Liste vide", 1},
-                 {"old.rplo", legacy, L"Ce fichier est récupéré de l'ancien format.", 2}};
+                 {"old.rplo", LegacyPomme(), L"Ce fichier est récupéré de l'ancien format.", 2}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        {
-            wxFFile file(Path(test.name), "wb");
-            file.Write(test.bytes.data(), test.bytes.size());
-        }
+        WriteBytes(Path(test.name), test.bytes);
         PaintNow(m_frame);
         m_frame->m_editor->m_tableChanged = true;
         ClearRecords();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
-#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/radiobox.h>
@@ -16,15 +15,7 @@
 #include "model/meal_items.h"
 #include "support/gui_test_support.h"
 
-namespace {
-
-void WriteBytes(const wxString& path, const std::string& bytes) {
-    wxFFile file(path, "wb");
-    ASSERT_TRUE(file.IsOpened());
-    file.Write(bytes.data(), bytes.size());
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST_F(MainFrameTest, FirstStartCreatesTheDefaultFileWithTheReferenceFoods) {
     const wxString path = m_prefix.DataDir() + "/defaut.rplo";
@@ -118,13 +109,8 @@ TEST_F(MainFrameStartTest, EnglishStartAddsTheTranslatedBalanceFood) {
 }
 
 TEST_F(MainFrameStartTest, LegacyDefaultFileShowsTheNoticeOnceAndIsSavedInTheCurrentLayout) {
-    // "glu" in the legacy layout: four floats, then the group byte and three ignored bytes.
-    std::string legacy = "glu" + std::string(17, ' ');
-    const float values[] = {10.0f, 0.0f, 0.0f, 100.0f};
-    legacy.append(reinterpret_cast<const char*>(values), sizeof values);
-    legacy += std::string("\x01\0\0\0", 4);
     const wxString path = m_prefix.DataDir() + "/defaut.rplo";
-    WriteBytes(path, legacy);
+    WriteBytes(path, LegacyFoodRecord("glu", 10.0f, 0.0f, 0.0f, 100.0f, 1));
     StartMainFrame();
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_TRUE(ShownMessages()[0].StartsWith(L"Ce fichier est récupéré de l'ancien format."));

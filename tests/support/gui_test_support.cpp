@@ -129,6 +129,22 @@ std::vector<wxString> ListedFoods(const wxItemContainerImmutable* list) {
     return names;
 }
 
+void WriteBytes(const wxString& path, const std::string& bytes) {
+    wxFFile file(path, "wb");
+    ASSERT_TRUE(file.IsOpened()) << path;
+    ASSERT_EQ(file.Write(bytes.data(), bytes.size()), bytes.size());
+}
+
+std::string LegacyFoodRecord(const std::string& name, float carbohydrate, float protein, float fat,
+                             float quantity, char group) {
+    std::string record = name + std::string(20 - name.size(), ' ');
+    const float values[] = {carbohydrate, protein, fat, quantity};
+    record.append(reinterpret_cast<const char*>(values), sizeof values);
+    record += group;
+    record += std::string(3, '\0');
+    return record;
+}
+
 void WriteFoodTable(const wxString& path, const FoodTable& foods) {
     const std::string bytes = EncodeFoodTable(foods);
     wxFFile file(path, "wb");

@@ -48,6 +48,12 @@ std::vector<wxString> ListedFoods(const wxItemContainerImmutable* list);
 
 // Writes a food file holding foods; reads a whole file (empty when it cannot be read).
 void WriteFoodTable(const wxString& path, const FoodTable& foods);
+// Writes bytes as the whole file at path.
+void WriteBytes(const wxString& path, const std::string& bytes);
+// One food in the legacy layout: the name padded to 20 bytes, carbohydrate, protein, fat and
+// quantity as floats, then the group byte and three ignored bytes.
+std::string LegacyFoodRecord(const std::string& name, float carbohydrate, float protein, float fat,
+                             float quantity, char group);
 std::string FileBytes(const wxString& path);
 
 // Puts every process-wide setting, table and meal item back to its start-up value.
