@@ -10,6 +10,7 @@
 
 #include "about/about_box.h"
 #include "app/main_frame_ids.h"
+#include "app/shipped_food_tables.h"
 #include "balance/balance_window.h"
 #include "editor/food_editor.h"
 #include "files/food_directory.h"
@@ -101,6 +102,7 @@ wxEND_EVENT_TABLE()
     CreateControls();
 
     LoadDefaultFoodFile();
+    CopyShippedFoodTables(m_helpDir, m_foodDir);
     wxCommandEvent chosen;
     OnFoodChosen(chosen);
     SetChoosingMode(true);

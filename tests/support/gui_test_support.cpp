@@ -27,6 +27,7 @@ struct Records {
     std::vector<wxString> errors;
     std::vector<wxString> messages;
     std::vector<FileDialogRecord> fileDialogs;
+    bool answerYes = false;
 };
 
 Records& TheRecords() {
@@ -50,6 +51,8 @@ protected:
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             TheRecords().messages.push_back(box->GetMessage());
             RepaintShownWindows();
+            if (box->GetMessageDialogStyle() & wxYES_NO)
+                return TheRecords().answerYes ? wxID_YES : wxID_NO;
             return wxID_OK;
         }
         if (auto* files = dynamic_cast<wxFileDialogBase*>(dialog)) {
@@ -96,6 +99,11 @@ void ClearRecords() {
     TheRecords().errors.clear();
     TheRecords().messages.clear();
     TheRecords().fileDialogs.clear();
+    TheRecords().answerYes = false;
+}
+
+void AnswerQuestionsWith(bool yes) {
+    TheRecords().answerYes = yes;
 }
 
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {

@@ -24,14 +24,17 @@ struct FileDialogRecord {
 };
 
 // Sends the toolkit's log to a recorder instead of dialogs, and answers every modal dialog
-// at once (OK for message boxes, Cancel for the others), recording the message boxes' texts
-// and what the file dialogs were opened with.
+// at once (OK for message boxes, the chosen answer for yes/no questions, Cancel for the
+// others), recording the message boxes' texts and what the file dialogs were opened with.
 void InstallTestLogAndDialogHooks();
 // The errors logged, the message boxes and the file dialogs shown since ClearRecords().
 const std::vector<wxString>& LoggedErrors();
 const std::vector<wxString>& ShownMessages();
 const std::vector<FileDialogRecord>& ShownFileDialogs();
+// Forgets the records and puts the answer to yes/no questions back to No.
 void ClearRecords();
+// Answers the next yes/no questions with yes (true) or no (false).
+void AnswerQuestionsWith(bool yes);
 
 // Processes events until condition holds or the timeout runs out; returns whether it held.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 3000);

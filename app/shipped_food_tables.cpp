@@ -1,0 +1,21 @@
+#include "app/shipped_food_tables.h"
+
+#include <string>
+
+#include <wx/filefn.h>
+
+#include "files/file_bytes.h"
+
+void CopyShippedFoodTables(const wxString& dataDir, const wxString& foodDir) {
+    for (const char* name : {"foods-fr.rplo", "foods-en.rplo", "foods-es.rplo"}) {
+        const wxString source = dataDir + "/" + name;
+        const wxString target = foodDir + "/" + name;
+        // A table missing from the data directory has nothing to offer; in the data directory
+        // itself every table is already there.
+        if (!wxFileExists(source) || wxFileExists(target))
+            continue;
+        std::string bytes;
+        if (ReadWholeFile(source, bytes))
+            ReplaceFileContents(target, bytes);
+    }
+}
