@@ -86,6 +86,63 @@ const Entry entries[] = {
     {L"Triangle", L"Triangle", L"Triángulo"},
     {L"Valeur de l'incrément", L"Increment step", L"Incremente"},
     {L"Valeur énergétique", L"Energy value", L"Valor energético"},
+    // Food tables as CSV files: the file dialogs, the exported header row and the messages
+    // of an import.
+    {L"Fichiers CSV", L"CSV files", L"Archivos CSV"},
+    {L"Le fichier %s existe déjà. Voulez-vous le remplacer ?",
+     L"The file %s already exists. Do you want to replace it?",
+     L"El archivo %s ya existe. ¿Desea reemplazarlo?"},
+    {L"nom,groupe,quantité,glucides,protides,lipides",
+     L"name,group,quantity,carbohydrate,protein,fat",
+     L"nombre,grupo,cantidad,glúcidos,proteínas,lípidos"},
+    {L"Le fichier %s ne peut pas être importé : sa ligne %d ne nomme pas les colonnes du nom, "
+     L"des glucides, des protides et des lipides.",
+     L"The file %s cannot be imported: its line %d does not name the columns of the name, "
+     L"carbohydrate, protein and fat.",
+     L"El archivo %s no se puede importar: su línea %d no nombra las columnas del nombre, los "
+     L"glúcidos, las proteínas y los lípidos."},
+    {L"Le fichier %s ne peut pas être importé : ligne %d, colonne « %s », « %s » n'est pas un "
+     L"nombre.",
+     L"The file %s cannot be imported: line %d, column \"%s\", \"%s\" is not a number.",
+     L"El archivo %s no se puede importar: línea %d, columna «%s», «%s» no es un número."},
+    {L"Le fichier %s ne peut pas être importé : ligne %d, colonne « %s », « %s » dépasse la plus "
+     L"grande valeur possible.",
+     L"The file %s cannot be imported: line %d, column \"%s\", \"%s\" is beyond the largest "
+     L"possible value.",
+     L"El archivo %s no se puede importar: línea %d, columna «%s», «%s» supera el mayor valor "
+     L"posible."},
+    {L"Le fichier %s ne peut pas être importé : ligne %d, colonne « %s », « %s » n'est pas un "
+     L"groupe : un code de 0 à 7 ou un nom de groupe est attendu.",
+     L"The file %s cannot be imported: line %d, column \"%s\", \"%s\" is not a group: a code "
+     L"from 0 to 7 or a group name is expected.",
+     L"El archivo %s no se puede importar: línea %d, columna «%s», «%s» no es un grupo: se "
+     L"espera un código de 0 a 7 o un nombre de grupo."},
+    {L"Le fichier %s ne peut pas être importé : ligne %d, colonne « %s », la quantité « %s » "
+     L"n'est pas plus grande que 0.",
+     L"The file %s cannot be imported: line %d, column \"%s\", the quantity \"%s\" is not "
+     L"greater than 0.",
+     L"El archivo %s no se puede importar: línea %d, columna «%s», la cantidad «%s» no es mayor "
+     L"que 0."},
+    {L"Le fichier %s ne peut pas être importé : ligne %d, colonne « %s », le nom manque.",
+     L"The file %s cannot be imported: line %d, column \"%s\", the name is missing.",
+     L"El archivo %s no se puede importar: línea %d, columna «%s», falta el nombre."},
+    {L"Le fichier %s ne peut pas être importé : les guillemets ouverts à la ligne %d ne sont "
+     L"jamais fermés.",
+     L"The file %s cannot be imported: the quotes opened on line %d are never closed.",
+     L"El archivo %s no se puede importar: las comillas abiertas en la línea %d nunca se "
+     L"cierran."},
+    {L"Le fichier %s répète un nom à la ligne %d : cette ligne est ignorée, la première ligne de "
+     L"ce nom est gardée.",
+     L"The file %s repeats a name on line %d: that line was dropped and the first line with "
+     L"this name kept.",
+     L"El archivo %s repite un nombre en la línea %d: esa línea se ha descartado y se ha "
+     L"conservado la primera línea con ese nombre."},
+    {L"Le fichier %s répète des noms : %d lignes sont ignorées (lignes %s), la première ligne de "
+     L"chaque nom est gardée.",
+     L"The file %s repeats names: %d lines were dropped (lines %s) and the first line of each "
+     L"name kept.",
+     L"El archivo %s repite nombres: se han descartado %d líneas (líneas %s) y se ha conservado "
+     L"la primera línea de cada nombre."},
 };
 
 } // namespace

@@ -13,21 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/food_table_text.h"
+
 namespace {
 
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 const float Infinity = std::numeric_limits<float>::infinity();
-
-NutrientValues Values(std::int32_t group, float carbohydrate, float protein, float fat,
-                      float quantity) {
-    NutrientValues values;
-    values.group = group;
-    values.carbohydrate = carbohydrate;
-    values.protein = protein;
-    values.fat = fat;
-    values.quantity = quantity;
-    return values;
-}
 
 std::string Hex(const std::string& bytes) {
     std::string text;
@@ -36,27 +27,6 @@ std::string Hex(const std::string& bytes) {
         std::snprintf(byte, sizeof byte, text.empty() ? "%02X" : " %02X", c);
         text += byte;
     }
-    return text;
-}
-
-std::string Bits(float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    char text[40];
-    std::snprintf(text, sizeof text, "%g(%08X)", value, static_cast<unsigned>(bits));
-    return text;
-}
-
-std::string Describe(const NutrientValues& v) {
-    return std::to_string(v.group) + " " + Bits(v.carbohydrate) + " " + Bits(v.protein) + " " +
-           Bits(v.fat) + " " + Bits(v.quantity);
-}
-
-// One line per food with the exact bits of every value, so that NaN compares too.
-std::string Describe(const FoodTable& table) {
-    std::string text;
-    for (const auto& [name, values] : table)
-        text += "[" + std::string(name.utf8_str()) + "] " + Describe(values) + "\n";
     return text;
 }
 

@@ -44,7 +44,7 @@ wxString Spaces(size_t count) {
 } // namespace
 
 TEST_F(DictionaryTest, HoldsEveryEntryWithItsEnglishAndSpanishTextsOnly) {
-    EXPECT_EQ(dictionary.size(), 68u);
+    EXPECT_EQ(dictionary.size(), 80u);
     for (const auto& [key, texts] : dictionary) {
         EXPECT_EQ(texts.size(), 2u) << key;
         EXPECT_EQ(texts.count(English), 1u) << key;
@@ -95,6 +95,12 @@ TEST_F(DictionaryTest, TranslateGivesTheTextOfTheCurrentLanguage) {
         {Spanish, L"Fichier d'aide non trouvé\n", L"Ayuda no encontrada"},
         {English, L"énergie", L"energy"},
         {English, L"Énergie", L"Énergie"}, // keys are case-sensitive
+        {English, L"Fichiers CSV", L"CSV files"},
+        {Spanish, L"Fichiers CSV", L"Archivos CSV"},
+        {English, L"Le fichier %s existe déjà. Voulez-vous le remplacer ?",
+         L"The file %s already exists. Do you want to replace it?"},
+        {Spanish, L"Le fichier %s existe déjà. Voulez-vous le remplacer ?",
+         L"El archivo %s ya existe. ¿Desea reemplazarlo?"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(In(c.language, c.text), c.expected) << wxString(c.text) << " " << c.language;
@@ -139,7 +145,7 @@ TEST_F(DictionaryTest, EveryTextComesBackInEveryLanguage) {
 TEST_F(DictionaryTest, AddEntryNeverChangesAnExistingEntry) {
     Dictionary own = BuildDictionary();
     AddEntry(own, "Aide", "Assistance", "Socorro");
-    EXPECT_EQ(own.size(), 68u);
+    EXPECT_EQ(own.size(), 80u);
     CurrentLanguage() = English;
     EXPECT_EQ(Translate(own, "Aide"), "Help");
     CurrentLanguage() = Spanish;
@@ -147,7 +153,7 @@ TEST_F(DictionaryTest, AddEntryNeverChangesAnExistingEntry) {
 
     AddEntry(own, "Nouveau", "New", "Nuevo");
     EXPECT_EQ(Translate(own, "Nouveau"), "Nuevo");
-    EXPECT_EQ(own.size(), 69u);
+    EXPECT_EQ(own.size(), 81u);
 }
 
 TEST_F(DictionaryTest, LanguageComesFromTheFirstTwoCharactersOfLang) {

@@ -1,0 +1,27 @@
+// Reading the cells of a CSV file: its text encoding, names, numbers, and header texts
+// compared without case or accents.
+#pragma once
+
+#include <string_view>
+
+#include <wx/string.h>
+
+// Whether bytes are well-formed UTF-8 (plain ASCII included).
+bool IsUtf8(std::string_view bytes);
+
+// The cell's text, from UTF-8 when utf8 is set, otherwise from ISO-8859-1.
+wxString DecodeCell(std::string_view cell, bool utf8);
+
+// The text without leading and trailing spaces and tabs, in lower case, with the accented
+// letters of ISO-8859-1 replaced by their plain letters: "  Quantité " gives "quantite".
+wxString FoldForMatching(const wxString& text);
+
+std::string_view TrimBlanks(std::string_view cell);
+
+enum class NumberCell { Number, NotANumber, TooLarge };
+
+// A nutrient or quantity cell as a float, without regard to the process locale: an empty
+// cell, "-" and "traces" (any case) read as 0 and "<x" as x; a decimal comma is read as a
+// decimal point when decimalComma is set. Infinite and NaN texts are not numbers; a number
+// beyond the float range is too large, one too small for it reads as 0.
+NumberCell ReadNumberCell(std::string_view cell, bool decimalComma, float& value);

@@ -1,0 +1,33 @@
+// Splitting CSV bytes into records (quoted fields as spreadsheets write them), with the
+// physical line on which each record starts, and quoting a field for writing.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CsvRecord {
+    // The fields' bytes, unquoted; unquoted fields lose their leading and trailing spaces.
+    std::vector<std::string_view> fields;
+    // The physical line (from 1) on which the record starts.
+    int line = 0;
+};
+
+// What SplitCsvRecords found at the end of the bytes.
+struct CsvSplitEnd {
+    // False when the bytes end inside a quoted field; that record is not passed on.
+    bool complete = true;
+    // The line on which the record left open starts.
+    int openLine = 0;
+};
+
+// Splits bytes into records separated by line ends (LF, CRLF, or CR alone when the bytes hold
+// no LF) and calls onRecord for each record in turn, skipping blank lines. The views stay
+// valid during the call only. onRecord returns false to stop the splitting.
+CsvSplitEnd SplitCsvRecords(std::string_view bytes, char separator,
+                            const std::function<bool(const CsvRecord&)>& onRecord);
+
+// Appends field to out as one CSV field: quoted (RFC 4180) when it holds a comma, a quote or a
+// line end, or begins or ends with white space that a reader would trim.
+void AppendCsvField(std::string& out, std::string_view field);
