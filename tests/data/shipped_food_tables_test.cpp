@@ -15,6 +15,9 @@
 namespace {
 
 const char* const tableNames[] = {"foods-fr.rplo", "foods-en.rplo", "foods-es.rplo"};
+// Enough foods for everyday meals, and enough of every group to compose one.
+constexpr std::size_t LeastFoods = 500;
+constexpr int LeastFoodsInAGroup = 30;
 
 struct ShippedTable {
     std::string bytes;
@@ -42,7 +45,7 @@ std::vector<std::tuple<int, float, float, float, float>> SortedValues(const Food
 
 } // namespace
 
-TEST(ShippedFoodTables, HoldTheSameFoodsInEachLanguage) {
+TEST(ShippedFoodTables, HoldTheSameFoodsInEachLanguageWithEnoughOfEachGroup) {
     std::vector<ShippedTable> tables;
     for (const char* name : tableNames)
         tables.push_back(ReadShippedTable(name));
@@ -53,6 +56,14 @@ TEST(ShippedFoodTables, HoldTheSameFoodsInEachLanguage) {
         EXPECT_EQ(table.foods.size(), table.bytes.size() / FoodRecordSize) << tableNames[i];
         EXPECT_EQ(SortedValues(table.foods), SortedValues(tables.front().foods)) << tableNames[i];
     }
+    EXPECT_GE(tables.front().foods.size(), LeastFoods);
+    int inGroup[7] = {};
+    for (const auto& [name, values] : tables.front().foods) {
+        if (values.group >= 0 && values.group <= 6)
+            ++inGroup[values.group];
+    }
+    for (int group = 0; group <= 6; ++group)
+        EXPECT_GE(inGroup[group], LeastFoodsInAGroup) << "group " << group;
 }
 
 TEST(ShippedFoodTables, NamesAreWrittenAsTypingGivesThem) {
