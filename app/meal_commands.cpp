@@ -16,6 +16,7 @@
 #include "model/food_name.h"
 #include "model/food_table.h"
 #include "model/meal_items.h"
+#include "model/meal_scaling.h"
 #include "model/settings.h"
 
 namespace {
@@ -163,14 +164,10 @@ void MainFrame::OnAdjust(wxCommandEvent&) {
     FoodTable& meal = CurrentMeal();
     if (!ParseWholeNumber(m_energyText->GetValue(), target) || meal.empty())
         return;
+    // A target too large for the meal's numbers counts as no number at all.
     const double ratio = target / GroupSum(meal, FoodGroup::All).Energy();
-    for (auto& entry : meal) {
-        FoodItem item(entry.first, entry.second);
-        item.Rescale(ratio * item.values.quantity);
-        entry.second = item.values;
-    }
-    for (FoodItem* item : {&MealTotal(), &MealRest(), &NewMealTotal(), &SelectedFood()})
-        item->Rescale(ratio * item->values.quantity);
+    if (!ScaleMeal(meal, {&MealTotal(), &MealRest(), &NewMealTotal(), &SelectedFood()}, ratio))
+        return;
     MarkBalanceStale();
     Refresh(true);
 }

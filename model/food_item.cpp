@@ -1,5 +1,6 @@
 #include "model/food_item.h"
 
+#include "model/numeric.h"
 #include "model/settings.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr double energyOffset = 0.01;
 constexpr double quantityFloor = 0.001;
 
 double EnergyShare(float mass, float energyPerGram, float energy) {
-    const float numerator = static_cast<float>(100.0 * mass * energyPerGram);
+    const float numerator = NarrowToFloat(100.0 * mass * energyPerGram);
     return numerator / static_cast<double>(energy);
 }
 
@@ -28,10 +29,10 @@ double Share(float mass, bool isFat, const FoodItem& item) {
 }
 
 float Add(float a, float b) {
-    return static_cast<float>(static_cast<double>(a) + b);
+    return NarrowToFloat(static_cast<double>(a) + b);
 }
 float Subtract(float a, float b) {
-    return static_cast<float>(static_cast<double>(a) - b);
+    return NarrowToFloat(static_cast<double>(a) - b);
 }
 
 } // namespace
@@ -41,26 +42,30 @@ FoodItem::FoodItem(const wxString& name, float carbohydrate, float protein, floa
     : name(name), values{group, carbohydrate, protein, fat, quantity} {}
 
 float FoodItem::MassSum() const {
-    return static_cast<float>(static_cast<double>(values.carbohydrate) + values.protein +
-                              values.fat + energyOffset);
+    return NarrowToFloat(static_cast<double>(values.carbohydrate) + values.protein + values.fat +
+                         energyOffset);
 }
 
 void FoodItem::Rescale(double newQuantity) {
     const double target = newQuantity > quantityFloor ? newQuantity : quantityFloor;
     const double current = values.quantity > 0 ? values.quantity : quantityFloor;
     const double ratio = target / current;
-    values.carbohydrate = static_cast<float>(values.carbohydrate * ratio);
-    values.protein = static_cast<float>(values.protein * ratio);
-    values.fat = static_cast<float>(values.fat * ratio);
-    values.quantity = static_cast<float>(target);
+    values.carbohydrate = NarrowToFloat(values.carbohydrate * ratio);
+    values.protein = NarrowToFloat(values.protein * ratio);
+    values.fat = NarrowToFloat(values.fat * ratio);
+    values.quantity = NarrowToFloat(target);
 }
 
 float FoodItem::Energy() const {
+    return Energy(UnitIsKilojoule());
+}
+
+float FoodItem::Energy(bool kilojoules) const {
     float energy =
-        static_cast<float>(4.0 * values.carbohydrate + 4.0 * values.protein + 9.0 * values.fat);
-    if (UnitIsKilojoule())
-        energy = static_cast<float>(energy * kJPerKcal);
-    return static_cast<float>(energy + energyOffset);
+        NarrowToFloat(4.0 * values.carbohydrate + 4.0 * values.protein + 9.0 * values.fat);
+    if (kilojoules)
+        energy = NarrowToFloat(energy * kJPerKcal);
+    return NarrowToFloat(energy + energyOffset);
 }
 
 double FoodItem::CarbohydratePercent() const {

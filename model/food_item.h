@@ -22,6 +22,8 @@ struct FoodItem {
 
     // Energy in the current EnergyUnit, offset by 0.01 so that it is never 0.
     float Energy() const;
+    // Energy in kJ or in kcal, whatever the current unit.
+    float Energy(bool kilojoules) const;
 
     // Share of each nutrient in percent, on the current ProportionBasis.
     double CarbohydratePercent() const;

@@ -1,8 +1,10 @@
 // Composing a meal in the main window: choosing, stepping, clearing, scaling and the settings.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -60,6 +62,16 @@ protected:
     void SetIncrement(int selection) {
         m_frame->m_incrementBox->SetSelection(selection);
         Command(&MainFrame::OnIncrement);
+    }
+
+    // 50 g of "Equilibre" and 50 g of "Pain" (each above the 0.001 g floor), adjusting "Pain".
+    void ComposeMealOfTwoFoods() {
+        Choose("Equilibre");
+        SetIncrement(2);
+        Command(&MainFrame::OnPlus);
+        Command(&MainFrame::OnChoose);
+        Choose("Pain");
+        Command(&MainFrame::OnPlus);
     }
 
     void Adjust(const wxString& text) {
@@ -201,12 +213,7 @@ TEST_F(MealTest, UnitToggleRewritesTheEnergyAndTheGaugeRange) {
 }
 
 TEST_F(MealTest, AdjustScalesEveryFoodAndWorkingItem) {
-    Choose("Equilibre");
-    SetIncrement(2);
-    Command(&MainFrame::OnPlus);
-    Command(&MainFrame::OnChoose);
-    Choose("Pain");
-    Command(&MainFrame::OnPlus);
+    ComposeMealOfTwoFoods();
     const double energy = GroupSum(CurrentMeal(), FoodGroup::All).Energy();
     const float pain = MealQuantity("Pain");
     const FoodItem before[] = {SelectedFood(), MealTotal(), MealRest(), NewMealTotal()};
@@ -248,6 +255,50 @@ TEST_F(MealTest, AdjustIgnoresTextThatIsNotAFiniteNumber) {
     }
     Adjust("  12"); // leading white space is accepted
     EXPECT_NE(MealQuantity("Pain"), 5.001f);
+}
+
+// A finite target too large for the meal's numbers counts as no number: the meal and the
+// working items keep their values, so that a normal target afterwards still scales them.
+TEST_F(MealTest, AdjustBeyondTheFloatRangeDoesNothingAndLeavesEveryNumberFinite) {
+    ComposeMealOfTwoFoods();
+    const auto numbers = [] {
+        std::vector<float> all;
+        std::vector<FoodItem> items{SelectedFood(), MealRest(), MealTotal(), NewMealTotal()};
+        for (const auto& entry : CurrentMeal())
+            items.emplace_back(entry.first, entry.second);
+        for (const FoodItem& item : items) {
+            const NutrientValues& v = item.values;
+            all.insert(all.end(), {v.carbohydrate, v.protein, v.fat, v.quantity, item.Energy()});
+        }
+        return all;
+    };
+    const struct {
+        const char* target;
+        bool kcal;
+        bool scales;
+        double energy; // the meal's energy afterwards, when checked
+    } cases[] = {
+        {"1e39", false, false, 0},
+        {"1e300", false, false, 0},
+        {"1e38", true, false, 0}, // fits in kcal, not in kJ
+        {"2000", false, true, 2000},
+        {"-1e39", false, true, 0}, // as any negative target: every quantity drops to the floor
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        if ((EnergyUnit() == "kcal") != c.kcal)
+            Command(&MainFrame::OnUnit);
+        const std::vector<float> before = numbers();
+        Adjust(c.target);
+        const std::vector<float> after = numbers();
+        for (const float number : after)
+            EXPECT_TRUE(std::isfinite(number)) << number;
+        EXPECT_EQ(after != before, c.scales);
+        if (c.energy != 0) {
+            EXPECT_NEAR(GroupSum(CurrentMeal(), FoodGroup::All).Energy(), c.energy, 0.02);
+        }
+        PaintNow(m_frame);
+    }
 }
 
 TEST_F(MealTest, AdjustWithAnEmptyMealDoesNothing) {

@@ -160,3 +160,42 @@ TEST(TruncateToInt, TruncatesTowardZeroAndClampsWhatDoesNotFit) {
     EXPECT_EQ(TruncateToInt(1e38), std::numeric_limits<int>::max());
     EXPECT_EQ(TruncateToInt(-HUGE_VAL), std::numeric_limits<int>::min());
 }
+
+TEST(NarrowToFloat, RoundsAsTheHardwareAndGivesInfinityBeyondTheFloatRange) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        double value;
+        float expected;
+    } cases[] = {
+        {0.1, 0.1f},
+        {-5.001, -5.001f},
+        {1e-45, 1e-45f},
+        {largest, largest},
+        {0x1.fffffefffffffp127, largest}, // just below halfway to the next power of two
+        {0x1.ffffffp127, infinity},       // halfway: rounds to even, which is infinity
+        {1e39, infinity},
+        {-1e39, -infinity},
+        {1e300, infinity},
+        {-HUGE_VAL, -infinity},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NarrowToFloat(c.value), c.expected) << c.value;
+    EXPECT_TRUE(std::isnan(NarrowToFloat(std::nan(""))));
+}
+
+// Sums, energies and rescaling of foods at the top of the float range overflow to infinity
+// through a defined conversion.
+TEST_F(FoodItemTest, ArithmeticBeyondTheFloatRangeGivesInfinity) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    const FoodItem huge("Huge", largest, largest, largest, 100, 1);
+    EXPECT_TRUE(std::isinf((huge + huge).values.carbohydrate));
+    EXPECT_TRUE(
+        std::isinf((huge - FoodItem("Negative", -largest, 0, 0, 0, 1)).values.carbohydrate));
+    EXPECT_TRUE(std::isinf(huge.MassSum()));
+    EXPECT_TRUE(std::isinf(huge.Energy()));
+    FoodItem scaled = balance;
+    scaled.Rescale(1e39);
+    EXPECT_TRUE(std::isinf(scaled.values.quantity));
+    EXPECT_TRUE(std::isinf(scaled.values.carbohydrate));
+}
