@@ -6,6 +6,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -139,6 +140,80 @@ TEST_F(FileBytes, ReplacementKeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(fs::status(Path("new.rplo")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                   fs::perms::others_read);
+}
+
+// Saving through a symbolic link writes the file it leads to, link after link, and leaves
+// every link in place; a dangling link's file is created where it points.
+TEST_F(FileBytes, ReplacementThroughLinksWritesTheFileTheyLeadTo) {
+    fs::create_directory(Path("synced"));
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it points at
+        std::string target;                                     // the file that gets the bytes
+        bool targetExists;
+    } cases[] = {
+        {"link", {{"food.rplo", "synced/real.rplo"}}, "synced/real.rplo", true},
+        {"absolute link", {{"food.rplo", Path("synced/real.rplo")}}, "synced/real.rplo", true},
+        {"link to a link",
+         {{"food.rplo", "synced/middle.rplo"}, {"synced/middle.rplo", "real.rplo"}},
+         "synced/real.rplo",
+         true},
+        {"dangling link", {{"food.rplo", "synced/new.rplo"}}, "synced/new.rplo", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        const mode_t mask = ::umask(022);
+        if (test.targetExists) {
+            WriteFile(Path(test.target), SomeBytes(400));
+            fs::permissions(Path(test.target), fs::perms::owner_read | fs::perms::owner_write);
+        }
+        for (const auto& link : test.links)
+            fs::create_symlink(link.second, Path(link.first));
+        const std::string contents = SomeBytes(80);
+        EXPECT_TRUE(ReplaceFileContents(Path("food.rplo"), contents));
+        ::umask(mask);
+        EXPECT_EQ(Contents(Path(test.target)), contents);
+        EXPECT_EQ(fs::status(Path(test.target)).permissions(),
+                  test.targetExists ? fs::perms::owner_read | fs::perms::owner_write
+                                    : fs::perms::owner_read | fs::perms::owner_write |
+                                          fs::perms::group_read | fs::perms::others_read);
+        for (const auto& link : test.links) {
+            EXPECT_TRUE(fs::is_symlink(Path(link.first))) << link.first;
+            EXPECT_EQ(fs::read_symlink(Path(link.first)), link.second) << link.first;
+        }
+        EXPECT_EQ(DirectoryEntries().size(), 2u); // food.rplo and synced, nothing beside
+        EXPECT_TRUE(log.errors.empty());
+        for (const auto& link : test.links)
+            fs::remove(Path(link.first));
+        fs::remove(Path(test.target));
+    }
+}
+
+// A link that leads nowhere a file can be made, or round in a loop, fails naming the file and
+// changes nothing.
+TEST_F(FileBytes, LinksThatCannotBeWrittenThroughAreAnErrorNamingTheFile) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;
+    } cases[] = {
+        {"dangling link into a missing folder", {{"food.rplo", "missing/food.rplo"}}},
+        {"link to itself", {{"food.rplo", "food.rplo"}}},
+        {"loop of two links", {{"food.rplo", "other.rplo"}, {"other.rplo", "food.rplo"}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        for (const auto& link : test.links)
+            fs::create_symlink(link.second, Path(link.first));
+        log.errors.clear();
+        EXPECT_FALSE(ReplaceFileContents(Path("food.rplo"), SomeBytes(80)));
+        EXPECT_TRUE(AnyMentions(log.errors, Path("food.rplo")));
+        EXPECT_EQ(DirectoryEntries().size(), test.links.size());
+        for (const auto& link : test.links) {
+            EXPECT_EQ(fs::read_symlink(Path(link.first)), link.second) << link.first;
+            fs::remove(Path(link.first));
+        }
+    }
+    EXPECT_FALSE(fs::exists(Path("missing")));
 }
 
 // Root writes into any directory; the check runs under an ordinary user id then.
