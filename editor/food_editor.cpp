@@ -16,6 +16,7 @@
 #include "i18n/dictionary.h"
 #include "model/food_group.h"
 #include "model/food_name.h"
+#include "model/numeric.h"
 #include "ui/group_list.h"
 #include "ui/main_frame_link.h"
 #include "ui/window_helpers.h"
@@ -50,6 +51,12 @@ constexpr double ReferenceMass = 100.0;
 
 wxString Grams(float value) {
     return wxString::Format("%4.1f", static_cast<double>(value));
+}
+
+// Replaces the text of field, leaving the insertion point after it, where typing goes on.
+void ShowText(wxTextCtrl* field, const wxString& text) {
+    field->ChangeValue(text);
+    field->SetInsertionPointEnd();
 }
 
 // The text as one number within the range of the stored values, or false. ToDouble accepts
@@ -176,10 +183,10 @@ void FicheEdition::SelectGroup(int group) {
 
 void FicheEdition::FillControls() {
     SelectGroup(m_edited.values.group);
-    m_nameText->ChangeValue(m_edited.name);
-    m_carbText->ChangeValue(Grams(m_edited.values.carbohydrate));
-    m_protText->ChangeValue(Grams(m_edited.values.protein));
-    m_fatText->ChangeValue(Grams(m_edited.values.fat));
+    ShowText(m_nameText, m_edited.name);
+    ShowText(m_carbText, Grams(m_edited.values.carbohydrate));
+    ShowText(m_protText, Grams(m_edited.values.protein));
+    ShowText(m_fatText, Grams(m_edited.values.fat));
 }
 
 void FicheEdition::UpdateSummary(const FoodItem& item) {
@@ -286,7 +293,7 @@ void FicheEdition::EnterNutrient(wxTextCtrl* field, float NutrientValues::*nutri
     // With a stored value that is not a number there is no room to compute: take the typed
     // value, so that the food can be mended field by field.
     const double value = std::isfinite(room) && typed > room ? room : typed;
-    m_edited.values.*nutrient = static_cast<float>(value);
+    m_edited.values.*nutrient = NarrowToFloat(value);
     const auto found = m_table->find(m_edited.name);
     if (found != m_table->end())
         found->second.*nutrient = m_edited.values.*nutrient;
@@ -332,7 +339,7 @@ void FicheEdition::OnDelete(wxCommandEvent&) {
 }
 
 void FicheEdition::OnRename(wxCommandEvent&) {
-    m_newNameText->ChangeValue(m_nameText->GetValue());
+    ShowText(m_newNameText, m_nameText->GetValue());
     MarkChanged(ModeRename);
 }
 

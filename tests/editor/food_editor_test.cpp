@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "app/food_list.h"
 #include "app/main_frame.h"
@@ -205,6 +207,48 @@ TEST_F(FoodEditorTest, TextThatIsNoFiniteNumberIsRefusedAndTheStoredValueShownAg
     }
     Click(m_editor->m_undoButton);
     EXPECT_EQ(Stored("Riz").protein, 20.0f);
+}
+
+// Every refill leaves the insertion point at the end of each field, where typing goes on.
+TEST_F(FoodEditorTest, RefilledFieldsLeaveTheInsertionPointAtTheirEnd) {
+    const auto expectAtEnd = [](const wxTextCtrl* field) {
+        EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition()) << field->GetValue();
+    };
+    wxTextCtrl* const nutrients[] = {m_editor->m_carbText, m_editor->m_protText,
+                                     m_editor->m_fatText};
+    for (wxTextCtrl* entered : nutrients) {
+        Enter(entered, "2");
+        expectAtEnd(m_editor->m_nameText);
+        for (const wxTextCtrl* field : nutrients)
+            expectAtEnd(field);
+    }
+    Enter(m_editor->m_nameText, "Pain");
+    expectAtEnd(m_editor->m_nameText);
+    Click(m_editor->m_renameButton);
+    EXPECT_EQ(m_editor->m_newNameText->GetValue(), "Pain");
+    expectAtEnd(m_editor->m_newNameText);
+}
+
+// Typed on the keyboard: a digit typed after Enter goes after the number shown.
+TEST_F(FoodEditorTest, DigitsTypedAfterEnterFollowTheNumber) {
+    const struct {
+        wxTextCtrl* field;
+        const char* shown;
+    } cases[] = {{m_editor->m_carbText, "10.0"},
+                 {m_editor->m_protText, " 1.0"},
+                 {m_editor->m_fatText, " 0.1"}};
+    m_editor->Raise();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        c.field->SetFocus();
+        wxTheApp->Yield(true);
+        wxUIActionSimulator keyboard;
+        keyboard.Char(WXK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return c.field->GetValue() == c.shown; }));
+        keyboard.Text("5");
+        EXPECT_TRUE(WaitFor([&] { return c.field->GetValue() == wxString(c.shown) + "5"; }))
+            << c.field->GetValue();
+    }
 }
 
 TEST_F(FoodEditorTest, RenamingToAnExistingOrEmptyNameIsRefused) {
