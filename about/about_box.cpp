@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 
 #include "about/picture_panel.h"
+#include "repalo_version.h"
 #include "ui/window_helpers.h"
 
 namespace {
@@ -32,7 +33,7 @@ wxEND_EVENT_TABLE()
     const wxString author = L"Les développeurs de Repalo";
     const wxString town = L"à Annecy";
     const wxString programName = "Repalo";
-    wxString version = "2.2.2.1";
+    wxString version = REPALO_VERSION;
     version += " W";
     version += " 32";
     const wxString dates = L"Conçu de 1999 à 2026";

@@ -21,6 +21,10 @@ bool ProjetdeBaseApp::OnInit() {
 
 void ProjetdeBaseApp::OnInitCmdLine(wxCmdLineParser& parser) {
     wxApp::OnInitCmdLine(parser);
+#ifndef __WXMSW__
+    // Answered by the entry point, which Windows does not use (see main.cpp).
+    DescribeVersionSwitch(parser);
+#endif
     DescribeFoodFileParameter(parser);
 }
 

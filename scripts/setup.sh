@@ -1,33 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need (only those missing), then
-# configures and builds Repalo in build/. Sourced by run.sh and test.sh.
+# Installs the Debian packages the build, the tests and the package need (only those missing),
+# then configures and builds Repalo in build/. Sourced by run.sh and test.sh; package.sh sets
+# REPALO_SETUP_PACKAGES_ONLY=1 first, to install the packages and build nothing here.
 set -euo pipefail
 
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${REPALO_BUILD_DIR:-$REPO_ROOT/build}"
 
 packages=(g++ make cmake libwxgtk3.2-dev libcsv-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool
-    python3)
+    python3 dpkg-dev file lintian desktop-file-utils appstream)
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
+install_missing_packages() {
+    local missing=() package
+    for package in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Installing missing packages: ${missing[*]}"
+        local sudo_cmd=()
+        if [ "$(id -u)" -ne 0 ]; then
+            sudo_cmd=(sudo)
+        fi
+        "${sudo_cmd[@]}" apt-get update
+        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
+            "${missing[@]}"
     fi
-done
+}
 
-if [ "${#missing[@]}" -gt 0 ]; then
-    echo "Installing missing packages: ${missing[*]}"
-    sudo_cmd=()
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo_cmd=(sudo)
-    fi
-    "${sudo_cmd[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
-        "${missing[@]}"
-fi
-
-# Configures and builds the tree in the directory $1, with the further CMake options given.
+# Configures and builds the tree in the directory $1, with the further CMake options given
+# (a later -DCMAKE_BUILD_TYPE overrides the first).
 configure_and_build() {
     local dir="$1"
     shift
@@ -35,4 +38,7 @@ configure_and_build() {
     cmake --build "$dir" -j "$(nproc)"
 }
 
-configure_and_build "$BUILD_DIR"
+install_missing_packages
+if [ "${REPALO_SETUP_PACKAGES_ONLY:-}" != 1 ]; then
+    configure_and_build "$BUILD_DIR"
+fi

@@ -1,4 +1,5 @@
-// The program's command line: one optional food file to open once the main window is up.
+// The program's command line: one optional food file to open once the main window is up, and
+// "--version", answered by the entry point before the toolkit starts.
 #pragma once
 
 #include <wx/string.h>
@@ -8,6 +9,12 @@ class wxCmdLineParser;
 
 // Declares the optional food file parameter (the toolkit's own options stay as they are).
 void DescribeFoodFileParameter(wxCmdLineParser& parser);
+// Declares "--version" so that the usage lists it.
+void DescribeVersionSwitch(wxCmdLineParser& parser);
+// Whether the arguments hold "--version" before any "--", which ends the options.
+bool AsksForVersion(int argc, const char* const* argv);
+// The line "--version" prints: the program's name and version.
+const char* VersionLine();
 // The food file given after parsing, empty when none was given.
 wxString FoodFileParameter(const wxCmdLineParser& parser);
 

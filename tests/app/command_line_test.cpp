@@ -1,5 +1,5 @@
-// The food file given on the command line: parsing the parameter, and opening it once the main
-// window has started, relative paths being taken from the current directory.
+// The command line: the food file given, parsed and opened once the main window has started,
+// relative paths being taken from the current directory; the version request.
 #include <gtest/gtest.h>
 
 #include <wx/cmdline.h>
@@ -36,6 +36,27 @@ TEST(CommandLineTest, TakesAtMostOneFoodFile) {
         if (c.valid) {
             EXPECT_EQ(FoodFileParameter(parser), c.file) << shown;
         }
+    }
+}
+
+TEST(CommandLineTest, VersionIsAskedOnlyByTheExactOptionBeforeTheEndOfOptions) {
+    const struct {
+        std::vector<const char*> arguments;
+        bool asked;
+    } cases[] = {
+        {{}, false},
+        {{"--version"}, true},
+        {{"fruits.rplo", "--version"}, true},
+        {{"--", "--version"}, false},
+        {{"-version"}, false},
+        {{"--versions"}, false},
+        {{"--version=1"}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"repalo"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(AsksForVersion(static_cast<int>(argv.size()), argv.data()), c.asked)
+            << (c.arguments.empty() ? "(none)" : c.arguments.back());
     }
 }
 

@@ -6,60 +6,21 @@
 # For every case the installed program must show its main window, answer the close request
 # of its window and exit with status 0, within bounded times; the malformed file must come
 # out byte for byte unchanged, and a missing default food file must be created (160 bytes).
-# The display has no window manager: message boxes are closed the way a close box does it,
-# by sending WM_DELETE_WINDOW (close_window.py), and so is the main window.
 set -euo pipefail
 
 build_dir=${1:?usage: bad_input.sh BUILD_DIR [CMAKE]}
 cmake_command=${2:-cmake}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-if [ -z "${DISPLAY:-}" ]; then
-    echo "FAIL: DISPLAY is not set (run under xvfb-run)"
-    exit 1
-fi
-for tool in xdotool python3 cmp; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing (scripts/setup.sh installs it)"
-        exit 1
-    fi
-done
-
-readonly unprivileged_uid=65534
-readonly start_timeout=20 # seconds until the main window must be shown
-readonly close_timeout=10 # seconds until the program must have exited once asked to close
-readonly settle_ms=500    # time the main window must be up without a message box before it is closed
-
-# The interpreter itself rather than a wrapper script on PATH, which may be slow to start.
-python=$(python3 -c 'import sys; print(sys.executable)')
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/repalo-end-to-end.XXXXXX")
-# Traversable by the unprivileged user of the read-only directory case.
-chmod 755 "$work"
-child=""
-display_holder=""
-cleanup() {
-    local process
-    for process in "$child" "$display_holder"; do
-        if [ -n "$process" ] && kill -0 "$process" 2>/dev/null; then
-            kill -KILL "$process" 2>/dev/null || true
-            wait "$process" 2>/dev/null || true
-        fi
-    done
-    chmod -R u+w "$work" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$here/program_session.sh"
+start_session end-to-end cmp
 
 if ! "$cmake_command" --install "$build_dir" --prefix "$work/install" >"$work/install.log" 2>&1; then
     echo "FAIL: cmake --install $build_dir"
     cat "$work/install.log"
     exit 1
 fi
-# An X server resets when its last client disconnects, and a program starting during the
-# reset cannot open the display: one client stays connected for the whole test.
-xdotool search --sync --name '^no such window, holds the display open$' >/dev/null 2>&1 &
-display_holder=$!
+hold_display
 
 mkdir "$work/bad"
 mapfile -t bad_files < <("$python" "$here/make_bad_files.py" "$work/bad")
@@ -71,120 +32,12 @@ fail() {
     case_failures+=("$*")
 }
 
-# The visible top-level windows of the program, one "id<TAB>title" a line.
-program_windows() {
-    local window
-    for window in $(xdotool search --maxdepth 1 --onlyvisible --pid "$child" 2>/dev/null); do
-        printf '%s\t%s\n' "$window" "$(xdotool getwindowname "$window" 2>/dev/null || true)"
-    done
-}
-
-# Sets $now to the time in milliseconds.
-tick() {
-    now=$((${EPOCHREALTIME/[.,]/} / 1000))
-}
-
-running() {
-    kill -0 "$child" 2>/dev/null
-}
-
-# Starts the installed program of the case with the given arguments, waits for its main
-# window while closing every message box, closes the main window and checks the exit.
-# Sets $message_boxes to the titles of the message boxes that were shown.
+# Runs the installed program of the case with the given arguments until it is closed.
 run_program() {
-    local -a command=("$prefix/bin/repalo" "$@")
-    if [ -n "${run_as_uid:-}" ]; then
-        command=(setpriv --reuid="$run_as_uid" --regid="$run_as_uid" --clear-groups -- "${command[@]}")
-    fi
-    (
-        cd "$case_dir"
-        exec env HOME="$case_dir/home" XDG_DATA_HOME="$case_dir/xdg" \
-            XDG_CONFIG_HOME="$case_dir/home/.config" XDG_CACHE_HOME="$case_dir/home/.cache" \
-            XAUTHORITY="$xauthority" LANG=C.UTF-8 LC_ALL= NO_AT_BRIDGE=1 GTK_THEME=Adwaita \
-            "${command[@]}"
-    ) >"$case_dir/output.log" 2>&1 &
-    child=$!
-    message_boxes=""
-
-    local -A seen=()
-    local main="" window title quiet_since=0
-    tick
-    local deadline=$((now + start_timeout * 1000))
-    while :; do
-        if ! running; then
-            fail "exited before it was asked to close"
-            break
-        fi
-        main=""
-        local -a boxes=()
-        while IFS=$'\t' read -r window title; do
-            if [ "$title" = "Repalo" ]; then
-                main=$window
-            else
-                boxes+=("$window")
-                if [ -z "${seen[$window]:-}" ]; then
-                    seen[$window]=1
-                    message_boxes+="${message_boxes:+, }${title:-untitled}"
-                fi
-            fi
-        done < <(program_windows)
-        tick
-        if [ "${#boxes[@]}" -gt 0 ] || [ -z "$main" ]; then
-            quiet_since=$now
-        elif [ $((now - quiet_since)) -ge "$settle_ms" ]; then
-            break
-        fi
-        if [ "${#boxes[@]}" -gt 0 ]; then
-            "$python" "$here/close_window.py" "${boxes[@]}"
-        fi
-        if [ "$now" -ge "$deadline" ]; then
-            if [ -z "$main" ]; then
-                fail "no main window within ${start_timeout} s (hang)"
-            else
-                fail "message boxes still open after ${start_timeout} s (hang)"
-            fi
-            break
-        fi
-        sleep 0.05
-    done
-
-    # Closes the main window, and any message box shown meanwhile, once a second until the
-    # program has gone.
-    if running && [ -n "$main" ]; then
-        tick
-        deadline=$((now + close_timeout * 1000))
-        local next_close=$now
-        while running && [ "$now" -lt "$deadline" ]; do
-            if [ "$now" -ge "$next_close" ]; then
-                mapfile -t boxes < <(program_windows | cut -f1)
-                if [ "${#boxes[@]}" -gt 0 ]; then
-                    "$python" "$here/close_window.py" "${boxes[@]}"
-                fi
-                next_close=$((now + 1000))
-            fi
-            sleep 0.05
-            tick
-        done
-        if running; then
-            fail "still running ${close_timeout} s after its window was closed (hang)"
-        fi
-    fi
-
-    local killed=""
-    if running; then
-        kill -KILL "$child" 2>/dev/null || true
-        killed=1
-    fi
-    local status=0
-    wait "$child" || status=$?
-    child=""
-    if [ -z "$killed" ] && [ "$status" -ne 0 ]; then
-        if [ "$status" -gt 128 ] && [ "$status" -le 192 ]; then
-            fail "killed by signal $((status - 128)) (crash)"
-        else
-            fail "exit status $status"
-        fi
-    fi
+    session_dir=$case_dir
+    program_env=(HOME="$case_dir/home" XDG_DATA_HOME="$case_dir/xdg"
+        XDG_CONFIG_HOME="$case_dir/home/.config" XDG_CACHE_HOME="$case_dir/home/.cache")
+    run_until_closed "$prefix/bin/repalo" "$@"
 }
 
 # A fresh copy of the installed tree for one case, with its own home and user data
@@ -196,7 +49,6 @@ new_case() {
     case_failures=()
     prefix="$case_dir/prefix"
     data_dir="$prefix/share/repalo"
-    run_as_uid=""
     mkdir -p "$case_dir/home" "$case_dir/input"
     cp -a "$work/install" "$prefix"
 }
@@ -301,18 +153,9 @@ end_case
 # Cases about permissions run the program under an unprivileged uid when the test runs as root,
 # who may write anywhere. Returns non-zero when that uid cannot be taken.
 prepare_unprivileged_run() {
-    [ "$(id -u)" -eq 0 ] || return 0
-    run_as_uid=$unprivileged_uid
+    session_dir=$case_dir
     mkdir -p "$case_dir/xdg"
-    chown -R "$run_as_uid:$run_as_uid" "$case_dir/home" "$case_dir/xdg"
-    # The unprivileged user cannot read root's X authority file: it gets a copy.
-    if [ -f "$display_xauthority" ]; then
-        xauthority="$case_dir/xauthority"
-        xauth -f "$display_xauthority" extract "$xauthority" "$DISPLAY" 2>/dev/null || true
-        touch "$xauthority"
-        chown "$run_as_uid:$run_as_uid" "$xauthority"
-    fi
-    setpriv --reuid="$run_as_uid" --regid="$run_as_uid" --clear-groups -- true 2>/dev/null
+    run_unprivileged "$case_dir/home" "$case_dir/xdg"
 }
 
 end_unprivileged_case() {
@@ -321,8 +164,7 @@ end_unprivileged_case() {
     else
         echo "skip $case_name: cannot switch to uid $unprivileged_uid"
     fi
-    run_as_uid=""
-    xauthority=$display_xauthority
+    run_privileged
 }
 
 # A real read-only directory holding a malformed default food file: the program must leave it
