@@ -3,13 +3,14 @@
 # distribution's validators on it, unpacks it into a temporary root and starts the unpacked
 # program on the current display, as an unprivileged user with a fresh home.
 #
-# Usage: deb.sh BUILD_DIR CPACK VERSION. Needs DISPLAY, xdotool, python3, dpkg-deb, lintian,
+# Usage: deb.sh BUILD_DIR CPACK VERSION. Needs DISPLAY, xdotool, python3, cmp, dpkg-deb, lintian,
 # desktop-file-validate and appstreamcli.
 # The package must pass desktop-file-validate and appstreamcli with no finding above pedantic
 # and lintian with no error or warning; its desktop entry, metadata, icon and file type must name
 # one another; the unpacked program must print its version, find its data directory beside its
 # binary, come up, write the default food file (160 bytes) into ~/.local/share/repalo since its
-# data directory is read-only, and exit with status 0 when its window is closed.
+# data directory is read-only, with a copy of each shipped food table beside it, and exit with
+# status 0 when its window is closed.
 set -euo pipefail
 
 build_dir=${1:?usage: deb.sh BUILD_DIR CPACK VERSION}
@@ -19,7 +20,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly app_id=org.repalo.Repalo
 
 source "$here/../end_to_end/program_session.sh"
-start_session package dpkg-deb lintian desktop-file-validate appstreamcli
+start_session package cmp dpkg-deb lintian desktop-file-validate appstreamcli
 
 failures=()
 fail() {
@@ -99,6 +100,11 @@ if [ ! -f "$default_file" ]; then
 elif [ "$(stat -c %s "$default_file")" -ne 160 ]; then
     fail "default food file of $(stat -c %s "$default_file") bytes instead of 160"
 fi
+for table in "$usr"/share/repalo/foods-*.rplo; do
+    [ -e "$table" ] || continue
+    cmp -s "$table" "$home/.local/share/repalo/${table##*/}" ||
+        fail "the shipped table ${table##*/} was not copied into ~/.local/share/repalo"
+done
 if [ -e "$usr/share/repalo/defaut.rplo" ]; then
     fail "a default food file was written into the read-only data directory"
 fi
