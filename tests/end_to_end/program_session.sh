@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starting an installed program on the test display and closing it as a user does; sourced by
 # the end-to-end tests. The display has no window manager: message boxes are closed the way a
 # close box does it, by sending WM_DELETE_WINDOW (close_window.py), and so is the main window.
