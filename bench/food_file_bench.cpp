@@ -1,5 +1,6 @@
 // Speed of reading and writing food files of 1,000 to 1,000,000 foods, beside a plain read
-// or write of the same bytes (the floor) and a plain std::map building from the records.
+// or write of the same bytes (the floor) and a plain std::map building from the records, and
+// of opening the same tables as CSV files.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <wx/strconv.h>
 
 #include "files/file_bytes.h"
+#include "files/food_csv.h"
 #include "files/food_file_format.h"
 
 namespace {
@@ -93,6 +95,14 @@ public:
         return path;
     }
 
+    // The CSV export of the table of FoodFile(n, false).
+    wxString CsvFile(std::size_t n) {
+        const wxString path = Path("food-" + std::to_string(n) + ".csv");
+        if (!wxFileExists(path))
+            ReplaceFileContents(path, ExportFoodCsv(MakeTable(n)));
+        return path;
+    }
+
 private:
     fs::path directory;
 };
@@ -121,6 +131,19 @@ void Read(benchmark::State& state, bool shuffled) {
         FoodTable table;
         const bool looksCurrent = DecodeCurrentLayout(bytes.data(), bytes.size(), table);
         benchmark::DoNotOptimize(IsCurrentLayout(table, looksCurrent));
+        benchmark::DoNotOptimize(table);
+    });
+}
+
+// Opening a CSV file: whole-file read, import into a table, table freed.
+void ReadCsv(benchmark::State& state) {
+    const wxString path = Files().CsvFile(state.range(0));
+    Measure(state, [&] {
+        std::string bytes;
+        ReadWholeFile(path, bytes);
+        FoodTable table;
+        wxString error, notice;
+        benchmark::DoNotOptimize(ImportFoodCsv(bytes, path, table, error, notice));
         benchmark::DoNotOptimize(table);
     });
 }
@@ -179,6 +202,7 @@ BENCHMARK_CAPTURE(Read, sorted, false)->Apply(FoodCounts);
 BENCHMARK_CAPTURE(MapReference, sorted, false)->Apply(FoodCounts);
 BENCHMARK_CAPTURE(Read, shuffled, true)->Apply(FoodCounts);
 BENCHMARK_CAPTURE(MapReference, shuffled, true)->Apply(FoodCounts);
+BENCHMARK(ReadCsv)->Apply(FoodCounts);
 BENCHMARK(WriteFloor)->Apply(FoodCounts);
 BENCHMARK(Write)->Apply(FoodCounts);
 
@@ -204,6 +228,7 @@ public:
             Ratio("Read/shuffled", "ReadFloor", n);
             Ratio("Read/shuffled", "MapReference/shuffled", n);
             Ratio("Write", "WriteFloor", n);
+            Ratio("ReadCsv", "Read/sorted", n);
         }
     }
 

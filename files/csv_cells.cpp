@@ -1,5 +1,6 @@
 #include "files/csv_cells.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -45,12 +46,38 @@ bool IsUtf8(std::string_view bytes) {
     return true;
 }
 
-wxString DecodeCell(std::string_view cell, bool utf8) {
-    if (utf8)
-        return wxString::FromUTF8Unchecked(cell.data(), cell.size());
-    std::wstring chars(cell.size(), L'\0');
-    for (std::size_t i = 0; i < cell.size(); ++i)
-        chars[i] = static_cast<unsigned char>(cell[i]);
+namespace {
+
+// Appends a code point, as a surrogate pair where wchar_t has 16 bits.
+void AppendCodePoint(std::wstring& chars, std::uint32_t code) {
+    if (sizeof(wchar_t) == 2 && code > 0xFFFF) {
+        code -= 0x10000;
+        chars += static_cast<wchar_t>(0xD800 + (code >> 10));
+        chars += static_cast<wchar_t>(0xDC00 + (code & 0x3FF));
+        return;
+    }
+    chars += static_cast<wchar_t>(code);
+}
+
+} // namespace
+
+wxString DecodeCell(std::string_view cell, bool utf8, std::size_t maxLength) {
+    // Decoded here rather than through the toolkit's converters, which cost more than the
+    // rest of a row: names are decoded once per row, and the bytes were checked as a whole.
+    std::wstring chars;
+    chars.reserve(std::min(cell.size(), maxLength) + 1);
+    const auto* p = reinterpret_cast<const unsigned char*>(cell.data());
+    const auto* const end = p + cell.size();
+    for (std::size_t length = 0; p < end && length < maxLength; ++length) {
+        std::uint32_t code = *p++;
+        if (utf8 && code >= 0xC0) {
+            const int continuation = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : 1;
+            code &= 0x3F >> continuation;
+            for (int i = 0; i < continuation && p < end; ++i)
+                code = code << 6 | (*p++ & 0x3F);
+        }
+        AppendCodePoint(chars, code);
+    }
     return wxString(chars);
 }
 
@@ -85,10 +112,12 @@ wxString FoldForMatching(const wxString& text) {
 }
 
 std::string_view TrimBlanks(std::string_view cell) {
-    const std::size_t first = cell.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return cell.substr(first, cell.find_last_not_of(" \t") - first + 1);
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!cell.empty() && isBlank(cell.front()))
+        cell.remove_prefix(1);
+    while (!cell.empty() && isBlank(cell.back()))
+        cell.remove_suffix(1);
+    return cell;
 }
 
 namespace {

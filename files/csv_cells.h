@@ -2,6 +2,8 @@
 // compared without case or accents.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string_view>
 
 #include <wx/string.h>
@@ -9,8 +11,10 @@
 // Whether bytes are well-formed UTF-8 (plain ASCII included).
 bool IsUtf8(std::string_view bytes);
 
-// The cell's text, from UTF-8 when utf8 is set, otherwise from ISO-8859-1.
-wxString DecodeCell(std::string_view cell, bool utf8);
+// The cell's text, from well-formed UTF-8 when utf8 is set, otherwise from ISO-8859-1; only
+// its first maxLength characters when it is longer.
+wxString DecodeCell(std::string_view cell, bool utf8,
+                    std::size_t maxLength = std::numeric_limits<std::size_t>::max());
 
 // The text without leading and trailing spaces and tabs, in lower case, with the accented
 // letters of ISO-8859-1 replaced by their plain letters: "  Quantité " gives "quantite".

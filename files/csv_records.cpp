@@ -66,7 +66,7 @@ private:
 };
 
 // Bytes handed to the parser at a time, so that a stop is honoured soon.
-constexpr std::size_t ChunkSize = 64 * 1024;
+constexpr std::size_t ChunkSize = 16 * 1024;
 
 } // namespace
 

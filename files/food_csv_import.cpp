@@ -104,7 +104,7 @@ private:
     const wxString& m_path;
     FoodTable& m_foods;
     const Dictionary m_dictionary = BuildDictionary();
-    std::map<wxString, int> m_groupCodes;
+    std::map<wxString, int> m_groupCodes; // filled when a group is first given by name
     bool m_utf8 = true;
     char m_separator = ',';
     FoodCsvHeader m_header;
@@ -121,7 +121,6 @@ bool FoodCsvImport::Run(std::string_view bytes, wxString& error, wxString& notic
         error = m_error;
         return false;
     }
-    m_groupCodes = FoldedGroupNames(m_dictionary);
     bool readingHeader = true;
     const CsvSplitEnd end = SplitCsvRecords(bytes, m_separator, [&](const CsvRecord& record) {
         if (readingHeader) {
@@ -195,8 +194,8 @@ bool FoodCsvImport::ReadRow(const CsvRecord& record) {
         return false;
     const std::size_t before = m_foods.size();
     // Names cut first, then normalised, so that a cut name has no trailing space either.
-    m_foods.emplace_hint(m_foods.end(),
-                         NormaliseName(DecodeCell(nameCell, m_utf8).Left(NameLength)), values);
+    m_foods.emplace_hint(m_foods.end(), NormaliseName(DecodeCell(nameCell, m_utf8, NameLength)),
+                         values);
     if (m_foods.size() == before)
         m_droppedLines.push_back(record.line);
     return true;
@@ -222,6 +221,8 @@ bool FoodCsvImport::ReadGroup(const CsvRecord& record, std::int32_t& group) {
         group = cell[0] - '0';
         return true;
     }
+    if (m_groupCodes.empty())
+        m_groupCodes = FoldedGroupNames(m_dictionary);
     const auto found = m_groupCodes.find(FoldForMatching(DecodeCell(cell, m_utf8)));
     if (found == m_groupCodes.end())
         return Fail(BadGroupMessage, record, GroupColumn);
