@@ -1,5 +1,6 @@
 // Opening and saving food files: the loader with its refresh steps, the writer, the three
-// file commands and the start-up load of the default food file.
+// file commands and the start-up load of the default food file; CSV tables are imported by
+// "Ouvrir" and exported by "Enregistrer sous...".
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -10,6 +11,7 @@
 #include "balance/balance_window.h"
 #include "editor/food_editor.h"
 #include "files/file_bytes.h"
+#include "files/food_csv.h"
 #include "files/food_file_format.h"
 #include "i18n/dictionary.h"
 #include "model/food_table.h"
@@ -17,10 +19,11 @@
 
 namespace {
 
-// The file type filter of both file dialogs.
+// The file type filter of both file dialogs: food files, all files, then CSV tables.
 wxString FoodFileWildcard(const Dictionary& dictionary) {
     return Translate(dictionary, "Fichiers d'repalo") + "(*.rplo)|*.rplo|" +
-           Translate(dictionary, "Tous fichiers") + "(*.*)|*.*";
+           Translate(dictionary, "Tous fichiers") + "(*.*)|*.*|" +
+           Translate(dictionary, "Fichiers CSV") + "(*.csv)|*.csv";
 }
 
 } // namespace
@@ -35,6 +38,14 @@ bool MainFrame::LoadFoodFile(const wxString& path) {
         const bool looksCurrent = DecodeCurrentLayout(bytes.data(), bytes.size(), foods);
         if (!IsCurrentLayout(foods, looksCurrent))
             ReadLegacyFoodFile(bytes);
+    }
+    ShowLoadedFoods(opened);
+    return opened;
+}
+
+void MainFrame::ShowLoadedFoods(bool loaded) {
+    if (loaded) {
+        m_loadingFoodFile = true;
         FillFoodChoice();
         EnsureBalanceReference();
         m_loadingFoodFile = false;
@@ -43,7 +54,25 @@ bool MainFrame::LoadFoodFile(const wxString& path) {
     m_editor->m_tableChanged = true;
     m_balance->m_refreshPending = true;
     Refresh(true);
-    return opened;
+}
+
+void MainFrame::ImportCsvFile(const wxString& path) {
+    // A file that cannot be read is reported by the toolkit's log, like any food file.
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        return;
+    FoodTable imported;
+    wxString error, notice;
+    if (!ImportFoodCsv(bytes, path, imported, error, notice)) {
+        wxMessageBox(error, "Message", wxOK | wxCENTRE);
+        return;
+    }
+    SetCurrentFoodFile(FoodFilePathForCsv(path));
+    m_overwriteUnconfirmed = wxFileExists(FoodFilePath());
+    AvailableFoods().swap(imported);
+    ShowLoadedFoods(true);
+    if (!notice.empty())
+        wxMessageBox(notice, "Message", wxOK | wxCENTRE);
 }
 
 void MainFrame::ReadLegacyFoodFile(const std::string& bytes) {
@@ -90,15 +119,33 @@ void MainFrame::SetCurrentFoodFile(const wxString& path) {
     const wxFileName file(path);
     m_foodDir = file.GetPath();
     m_fileName = file.GetFullName();
+    m_overwriteUnconfirmed = false;
+}
+
+bool MainFrame::ConfirmOverwrite() {
+    if (!m_overwriteUnconfirmed)
+        return true;
+    const wxString question =
+        Translate(BuildDictionary(), L"Le fichier %s existe déjà. Voulez-vous le remplacer ?");
+    if (wxMessageBox(wxString::Format(question, m_fileName), "Message", wxYES_NO | wxCENTRE) !=
+        wxYES)
+        return false;
+    m_overwriteUnconfirmed = false;
+    return true;
 }
 
 void MainFrame::OpenFoodFile(const wxString& path) {
+    if (IsCsvPath(path)) {
+        ImportCsvFile(path);
+        return;
+    }
     SetCurrentFoodFile(path);
     LoadFoodFile(FoodFilePath());
 }
 
 void MainFrame::OnSave(wxCommandEvent&) {
-    WriteFoodFile();
+    if (ConfirmOverwrite())
+        WriteFoodFile();
     Refresh(true);
 }
 
@@ -117,6 +164,11 @@ void MainFrame::OnSaveAs(wxCommandEvent&) {
 }
 
 void MainFrame::SaveFoodFileAs(const wxString& path) {
+    // An export: the current food file stays as it is.
+    if (IsCsvPath(path)) {
+        ReplaceFileContents(path, ExportFoodCsv(AvailableFoods()));
+        return;
+    }
     SetCurrentFoodFile(path);
     wxCommandEvent save;
     OnSave(save);

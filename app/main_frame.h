@@ -94,7 +94,8 @@ public:
     void OnPurge(wxCommandEvent& event);
     void OnAdjust(wxCommandEvent& event);
 
-    // The work after the file dialogs, given the chosen path.
+    // The work after the file dialogs, given the chosen path. A CSV path is imported, its
+    // food file (the same path ending in ".rplo") becoming current, or exported.
     void OpenFoodFile(const wxString& path);
     void SaveFoodFileAs(const wxString& path);
 
@@ -107,6 +108,15 @@ private:
     void CreateControls();
     void LoadDefaultFoodFile();
     void SetCurrentFoodFile(const wxString& path);
+    // The refresh steps after a table was read (loaded) or after a failed open.
+    void ShowLoadedFoods(bool loaded);
+    // Replaces AvailableFoods by the table of a CSV file; a table that cannot be imported is
+    // reported in one message and changes nothing.
+    void ImportCsvFile(const wxString& path);
+    // Asks before the first save over a food file that existed when a CSV table was imported
+    // for it; false when the user declines.
+    bool ConfirmOverwrite();
+    bool m_overwriteUnconfirmed = false;
 
     void RelabelPass();
     void LayoutPass();

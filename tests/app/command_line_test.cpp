@@ -111,3 +111,13 @@ TEST_F(OpenFileArgumentTest, AFileThatCannotBeReadIsLoggedAndTheFoodsStay) {
 }
 
 } // namespace
+
+TEST_F(OpenFileArgumentTest, ACsvTableIsImportedAndItsFoodFileBecomesCurrent) {
+    WriteBytes(m_prefix.Root() + "/foods/menu.CSV",
+               "name,carbohydrate,protein,fat\nRice,28,2.7,0.3\n");
+    OpenFileArgument(*m_frame, "foods/menu.CSV");
+    EXPECT_EQ(m_frame->m_foodDir, m_prefix.Root() + "/foods");
+    EXPECT_EQ(m_frame->m_fileName, "menu.rplo");
+    EXPECT_EQ(ListedFoods(m_frame->m_foodChoice), (std::vector<wxString>{"Rice"}));
+    EXPECT_TRUE(ShownMessages().empty());
+}

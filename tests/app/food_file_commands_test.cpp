@@ -1,4 +1,8 @@
 // Opening and saving food files from the main window.
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <wx/filedlg.h>
@@ -162,11 +166,12 @@ TEST_F(FoodFileCommandsTest, FileDialogsSpeakTheCurrentLanguage) {
         const wchar_t* wildcard;
     } cases[] = {
         {&MainFrame::OnFrench, L"Ouvrir un fichier d'repalo", L"Enregistrer sous...", L"Sans titre",
-         L"Fichiers d'repalo(*.rplo)|*.rplo|Tous fichiers(*.*)|*.*"},
+         L"Fichiers d'repalo(*.rplo)|*.rplo|Tous fichiers(*.*)|*.*|Fichiers CSV(*.csv)|*.csv"},
         {&MainFrame::OnEnglish, L"Open a foods' collection", L"Save as...", L"No title",
-         L"Foods' files(*.rplo)|*.rplo|Tous fichiers(*.*)|*.*"},
+         L"Foods' files(*.rplo)|*.rplo|Tous fichiers(*.*)|*.*|CSV files(*.csv)|*.csv"},
         {&MainFrame::OnSpanish, L"Abrir una archiva de alimentos", L"Almacenar como...",
-         L"Sin título", L"Archivos de alimentos(*.rplo)|*.rplo|Tous fichiers(*.*)|*.*"},
+         L"Sin título",
+         L"Archivos de alimentos(*.rplo)|*.rplo|Tous fichiers(*.*)|*.*|Archivos CSV(*.csv)|*.csv"},
     };
     for (const auto& c : cases) {
         ClearRecords();
@@ -184,4 +189,168 @@ TEST_F(FoodFileCommandsTest, FileDialogsSpeakTheCurrentLanguage) {
         EXPECT_EQ(save.fileName, c.suggested);
         EXPECT_TRUE(save.style & wxFD_OVERWRITE_PROMPT);
     }
+}
+
+namespace {
+
+// A French spreadsheet's table: semicolons, decimal commas, accents, a quoted name.
+const std::string FrenchCsv = "Nom;Glucides;Protides;Lipides;Groupe\r\n"
+                              "P\xC3\xA2te cuite;25,1;4,9;0,8;2\r\n"
+                              "\"Th\xC3\xA9; vert\";0,2;0;0;6\r\n";
+
+class CsvCommandsTest : public FoodFileCommandsTest {
+protected:
+    void SetUp() override {
+        FoodFileCommandsTest::SetUp();
+        WriteBytes(Path("menu.csv"), FrenchCsv);
+    }
+    // Runs "Enregistrer" answering a question, if one comes, with yes or no; returns the
+    // number of questions asked.
+    size_t SaveAnswering(bool yes) {
+        ClearRecords();
+        AnswerQuestionsWith(yes);
+        Command(&MainFrame::OnSave);
+        return ShownMessages().size();
+    }
+};
+
+} // namespace
+
+TEST_F(CsvCommandsTest, ImportThenSaveWritesTheFoodFileAndLeavesTheCsvAsItWas) {
+    m_frame->OpenFoodFile(Path("menu.csv"));
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_EQ(m_frame->m_fileName, "menu.rplo");
+    EXPECT_EQ(m_frame->m_foodDir, m_prefix.DataDir());
+    EXPECT_EQ(ListedFoods(m_frame->m_foodChoice),
+              (std::vector<wxString>{L"P\u00e2te cuite", L"Th\u00e9; vert"}));
+    EXPECT_TRUE(m_frame->m_editor->m_tableChanged);
+    EXPECT_TRUE(m_frame->m_balance->m_refreshPending);
+
+    EXPECT_EQ(SaveAnswering(false), 0u);
+    const FoodTable saved = Decoded(FileBytes(Path("menu.rplo")));
+    ASSERT_EQ(saved.size(), 3u); // with the balanced reference
+    EXPECT_EQ(saved.at(L"P\u00e2te cuite").carbohydrate, 25.1f);
+    EXPECT_EQ(saved.at(L"P\u00e2te cuite").group, 2);
+    EXPECT_EQ(saved.at(L"Th\u00e9; vert").quantity, 100.0f);
+    EXPECT_EQ(FileBytes(Path("menu.csv")), FrenchCsv);
+    EXPECT_TRUE(LoggedErrors().empty());
+}
+
+TEST_F(CsvCommandsTest, SavingOverAnExistingFoodFileAsksOnce) {
+    WriteFoodTable(Path("menu.rplo"), Foods({FoodItem("Ancien", 1, 1, 1, 100, 7)}));
+    const std::string previous = FileBytes(Path("menu.rplo"));
+    m_frame->OpenFoodFile(Path("menu.csv"));
+
+    EXPECT_EQ(SaveAnswering(false), 1u);
+    EXPECT_EQ(ShownMessages()[0], L"Le fichier menu.rplo existe d\u00e9j\u00e0. Voulez-vous le "
+                                  L"remplacer ?");
+    EXPECT_EQ(FileBytes(Path("menu.rplo")), previous);
+    EXPECT_EQ(SaveAnswering(true), 1u);
+    EXPECT_EQ(Decoded(FileBytes(Path("menu.rplo"))).count(L"P\u00e2te cuite"), 1u);
+    EXPECT_EQ(SaveAnswering(false), 0u);
+    EXPECT_EQ(FileBytes(Path("menu.csv")), FrenchCsv);
+}
+
+TEST_F(CsvCommandsTest, ChoosingAnotherFoodFileDropsTheQuestion) {
+    WriteFoodTable(Path("menu.rplo"), Foods({FoodItem("Ancien", 1, 1, 1, 100, 7)}));
+    const std::function<void()> choices[] = {
+        [this] { m_frame->OpenFoodFile(Path("menu.rplo")); },
+        [this] { m_frame->SaveFoodFileAs(Path("copy.rplo")); },
+    };
+    for (const auto& choose : choices) {
+        m_frame->OpenFoodFile(Path("menu.csv"));
+        ASSERT_EQ(m_frame->m_fileName, "menu.rplo");
+        choose();
+        EXPECT_EQ(SaveAnswering(false), 0u);
+    }
+}
+
+TEST_F(CsvCommandsTest, ATableThatCannotBeImportedChangesNothing) {
+    InsertFood(AvailableFoods(), FoodItem("Pain", 50, 8, 1, 100, 2));
+    m_frame->FillFoodChoice();
+    m_frame->m_foodChoice->SetSelection(1);
+    Command(&MainFrame::OnFoodChosen);
+    Command(&MainFrame::OnPlus);
+    PaintNow(m_frame);
+    const FoodTable foods = AvailableFoods();
+    const FoodTable meal = CurrentMeal();
+    const std::vector<wxString> listed = ListedFoods(m_frame->m_foodChoice);
+    const struct {
+        const char* file;
+        std::string bytes;
+        size_t messages, errors;
+    } cases[] = {
+        {"bad.csv", FrenchCsv + "Riz;28;2,7;x;1\r\n", 1, 0},
+        {"header.csv", "Nom;Glucides;Protides\nRiz;28;2,7\n", 1, 0},
+        {"missing.csv", "", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (!c.bytes.empty())
+            WriteBytes(Path(c.file), c.bytes);
+        ClearRecords();
+        m_frame->m_editor->m_tableChanged = false;
+        m_frame->m_balance->m_refreshPending = false;
+        m_frame->OpenFoodFile(Path(c.file));
+        PaintNow(m_frame);
+        ASSERT_EQ(ShownMessages().size(), c.messages);
+        EXPECT_EQ(LoggedErrors().size(), c.errors);
+        if (c.messages > 0) {
+            EXPECT_TRUE(ShownMessages()[0].Contains(c.file)) << ShownMessages()[0];
+        }
+        EXPECT_EQ(EncodeFoodTable(AvailableFoods()), EncodeFoodTable(foods));
+        EXPECT_EQ(EncodeFoodTable(CurrentMeal()), EncodeFoodTable(meal));
+        EXPECT_EQ(ListedFoods(m_frame->m_foodChoice), listed);
+        EXPECT_EQ(m_frame->m_fileName, "defaut.rplo");
+        EXPECT_FALSE(m_frame->m_editor->m_tableChanged);
+        EXPECT_FALSE(m_frame->m_balance->m_refreshPending);
+    }
+}
+
+namespace {
+
+// The bytes of a float as Python's struct.pack("<f", x).hex() shows them.
+std::string FloatBytes(float value) {
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    std::string hex;
+    for (unsigned char byte : bytes)
+        hex += wxString::Format("%02x", byte).ToStdString();
+    return hex;
+}
+
+// Reads a CSV export with Python's csv module: one line per food, the name, the group and the
+// bytes of the floats that Python reads from the quantity, carbohydrate, protein and fat.
+std::string ReadWithPython(const wxString& csvPath, const wxString& scriptPath) {
+    WriteBytes(scriptPath, "import csv, struct, sys\n"
+                           "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
+                           "    for row in csv.DictReader(f):\n"
+                           "        cells = [row[k] for k in ('quantit\xc3\xa9', 'glucides',\n"
+                           "                                  'protides', 'lipides')]\n"
+                           "        print(row['nom'], int(row['groupe']),\n"
+                           "              *(struct.pack('<f', float(c)).hex() for c in cells))\n");
+    const wxString command = "python3 '" + scriptPath + "' '" + csvPath + "'";
+    std::string output;
+    if (FILE* pipe = popen(command.utf8_str(), "r")) {
+        char buffer[4096];
+        for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, read);
+        EXPECT_EQ(pclose(pipe), 0) << output;
+    }
+    return output;
+}
+
+} // namespace
+
+TEST_F(CsvCommandsTest, SaveAsCsvExportsATableThatPythonReadsBackBitForBit) {
+    AvailableFoods() = Foods({FoodItem(L"Th\u00e9, \"vert\"", 0.1f, 1e-7f, 3.4028235e38f, 100, 6),
+                              FoodItem("Pain", 50.3f, 8.7f, 1.0f / 3, 250, 2)});
+    m_frame->SaveFoodFileAs(Path("out.csv"));
+    EXPECT_EQ(m_frame->m_fileName, "defaut.rplo");
+    std::string expected;
+    for (const auto& [name, values] : AvailableFoods())
+        expected += std::string(name.utf8_str()) + " " + std::to_string(values.group) + " " +
+                    FloatBytes(values.quantity) + " " + FloatBytes(values.carbohydrate) + " " +
+                    FloatBytes(values.protein) + " " + FloatBytes(values.fat) + "\n";
+    EXPECT_EQ(ReadWithPython(Path("out.csv"), m_prefix.Root() + "/read.py"), expected);
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the malformed food files the end-to-end test starts the program with.
+"""Writes the malformed food files and CSV tables the end-to-end test starts the program with.
 
 Usage: make_bad_files.py DIRECTORY. Prints the names of the files written, one a line.
 Each file's first food in name order is the one the program chooses at start-up, so the
@@ -77,6 +77,12 @@ FILES = {
     + current(b"\x00after a zero byte", 4, 10.0, 5.0, 2.0, 100.0)
     + current(b"%s%n%x{}&<b>", 5, 10.0, 5.0, 2.0, 100.0)
     + current(b"TwentyCharactersLong", 6, 10.0, 5.0, 2.0, 100.0),
+    # CSV tables, imported when given as the argument.
+    "random.csv": random_bytes(4000, 3),
+    "unclosed_quote.csv": b'nom;glucides;protides;lipides\r\n"Pain;50;8;1\r\nRiz;28;2;0\r\n',
+    "not_finite.csv": b"name,carbohydrate,protein,fat\nA,nan,1,1\nB,1e999,1,1\nC,inf,1,1\n",
+    "duplicates_huge.csv": b"name,fat,protein,carbohydrate,quantity\n"
+    + b"".join(b"Same name %d,3.4e38,-3.4e38,1e-45,0.001\n" % (i % 3) for i in range(50)),
 }
 
 
