@@ -319,17 +319,11 @@ std::string FloatBytes(float value) {
     return hex;
 }
 
-// Reads a CSV export with Python's csv module: one line per food, the name, the group and the
-// bytes of the floats that Python reads from the quantity, carbohydrate, protein and fat.
-std::string ReadWithPython(const wxString& csvPath, const wxString& scriptPath) {
-    WriteBytes(scriptPath, "import csv, struct, sys\n"
-                           "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
-                           "    for row in csv.DictReader(f):\n"
-                           "        cells = [row[k] for k in ('quantit\xc3\xa9', 'glucides',\n"
-                           "                                  'protides', 'lipides')]\n"
-                           "        print(row['nom'], int(row['groupe']),\n"
-                           "              *(struct.pack('<f', float(c)).hex() for c in cells))\n");
-    const wxString command = "python3 '" + scriptPath + "' '" + csvPath + "'";
+// What a Python script prints, given the arguments.
+std::string RunPython(const wxString& scriptPath, const std::string& script,
+                      const wxString& arguments) {
+    WriteBytes(scriptPath, script);
+    const wxString command = "PYTHONIOENCODING=utf-8 python3 '" + scriptPath + "' " + arguments;
     std::string output;
     if (FILE* pipe = popen(command.utf8_str(), "r")) {
         char buffer[4096];
@@ -352,5 +346,37 @@ TEST_F(CsvCommandsTest, SaveAsCsvExportsATableThatPythonReadsBackBitForBit) {
         expected += std::string(name.utf8_str()) + " " + std::to_string(values.group) + " " +
                     FloatBytes(values.quantity) + " " + FloatBytes(values.carbohydrate) + " " +
                     FloatBytes(values.protein) + " " + FloatBytes(values.fat) + "\n";
-    EXPECT_EQ(ReadWithPython(Path("out.csv"), m_prefix.Root() + "/read.py"), expected);
+    // Python's csv module reads it back: for each food, the name, the group and the bytes of
+    // the floats that Python reads from the quantity, carbohydrate, protein and fat.
+    const std::string read =
+        RunPython(m_prefix.Root() + "/read.py",
+                  "import csv, struct, sys\n"
+                  "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
+                  "    for row in csv.DictReader(f):\n"
+                  "        cells = [row[k] for k in ('quantit\xc3\xa9', 'glucides',\n"
+                  "                                  'protides', 'lipides')]\n"
+                  "        print(row['nom'], int(row['groupe']),\n"
+                  "              *(struct.pack('<f', float(c)).hex() for c in cells))\n",
+                  "'" + Path("out.csv") + "'");
+    EXPECT_EQ(read, expected);
+}
+
+// Each shipped table lists the foods of the data source under the names of its language.
+TEST_F(FoodFileCommandsTest, OpeningAShippedTableListsTheSourceFoodsInItsLanguage) {
+    const std::string namesInOrder =
+        "import csv, sys\n"
+        "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
+        "    for name in sorted(row[sys.argv[2]] for row in csv.DictReader(f)):\n"
+        "        print(name)\n";
+    const wxString source = wxString("'") + REPALO_SOURCE_DIR + "/data/foods.csv' ";
+    for (const char* language : {"fr", "en", "es"}) {
+        SCOPED_TRACE(language);
+        m_frame->OpenFoodFile(Path(wxString::Format("foods-%s.rplo", language)));
+        std::string listed;
+        for (const wxString& name : ListedFoods(m_frame->m_foodChoice))
+            listed += std::string(name.utf8_str()) + "\n";
+        EXPECT_EQ(listed, RunPython(m_prefix.Root() + "/names.py", namesInOrder,
+                                    source + "name_" + language));
+    }
+    EXPECT_TRUE(LoggedErrors().empty());
 }
