@@ -5,7 +5,8 @@
 # Usage: bad_input.sh BUILD_DIR [CMAKE]. Needs DISPLAY, xdotool and python3.
 # For every case the installed program must show its main window, answer the close request
 # of its window and exit with status 0, within bounded times; the malformed file must come
-# out byte for byte unchanged, and a missing default food file must be created (160 bytes).
+# out byte for byte unchanged, a missing default food file must be created (160 bytes), and
+# with a read-only data directory the shipped food tables must be copied beside it.
 set -euo pipefail
 
 build_dir=${1:?usage: bad_input.sh BUILD_DIR [CMAKE]}
@@ -79,6 +80,18 @@ expect_default_created() {
     elif [ "$(stat -c %s "$file")" -ne 160 ]; then
         fail "default food file of $(stat -c %s "$file") bytes instead of 160"
     fi
+}
+
+# The shipped food tables of the data directory, copied byte for byte into the food directory.
+expect_shipped_tables_copied() {
+    local table
+    for table in foods-fr.rplo foods-en.rplo foods-es.rplo; do
+        if [ ! -f "$data_dir/$table" ]; then
+            fail "$table is not installed"
+        elif ! cmp -s "$data_dir/$table" "$1/$table"; then
+            fail "$table was not copied into ${1#"$case_dir/"}"
+        fi
+    done
 }
 
 end_case() {
@@ -183,6 +196,7 @@ if prepare_unprivileged_run; then
         fail "files were added to or removed from the read-only data directory"
     fi
     expect_default_created "$case_dir/xdg/repalo"
+    expect_shipped_tables_copied "$case_dir/xdg/repalo"
 fi
 end_unprivileged_case "$runnable"
 
