@@ -1,7 +1,8 @@
 // Speed of the windows on a display (run it under xvfb-run): start-up with default food
-// files of 4 and of 100,000 foods, one "+" step with its immediate repaint of the main window
-// and the triangle for meals of 1, 30 and 300 foods, and, for small and large food tables,
-// the balance of the food table, "Ouvrir", "Enregistrer", type-ahead and the food editor.
+// files of 4 and of 100,000 foods and with the built French food table, one "+" step with its
+// immediate repaint of the main window and the triangle for meals of 1, 30 and 300 foods, and,
+// for small and large food tables, the balance of the food table, "Ouvrir", "Enregistrer",
+// type-ahead and the food editor.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -91,8 +92,8 @@ MainFrame* StartMainFrame() {
     return frame;
 }
 
-void StartUp(benchmark::State& state) {
-    const wxString root = PrepareDataDirectory(static_cast<int>(state.range(0)));
+// Times start-ups in the data directory under root, then removes root.
+void TimeStartUps(benchmark::State& state, const wxString& root) {
     for (auto _ : state) {
         MainFrame* frame = StartMainFrame();
         state.PauseTiming();
@@ -100,9 +101,26 @@ void StartUp(benchmark::State& state) {
         wxTheApp->Yield(true);
         state.ResumeTiming();
     }
+    state.counters["foods"] = static_cast<double>(AvailableFoods().size());
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
 }
+
+void StartUp(benchmark::State& state) {
+    TimeStartUps(state, PrepareDataDirectory(static_cast<int>(state.range(0))));
+}
 BENCHMARK(StartUp)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Start-up with the built French food table as the default food file.
+void StartUpShippedTable(benchmark::State& state) {
+    const wxString root = PrepareDataDirectory(0);
+    const wxString shipped = wxString(REPALO_BUILD_DATA_DIR) + "/foods-fr.rplo";
+    if (!wxCopyFile(shipped, wxStandardPaths::Get().GetDataDir() + "/defaut.rplo")) {
+        state.SkipWithError("no built food table: build the target repalo first");
+        return;
+    }
+    TimeStartUps(state, root);
+}
+BENCHMARK(StartUpShippedTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void Command(MainFrame* frame, void (MainFrame::*handler)(wxCommandEvent&)) {
     wxCommandEvent event;
