@@ -4,12 +4,14 @@
 
 #include <cfloat>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "files/csv_records.h"
+#include "model/food_name.h"
 #include "support/core_fixture.h"
 #include "support/food_table_text.h"
 
@@ -203,6 +205,31 @@ TEST_F(FoodCsvTest, ExportReadsBackBitForBitInEveryLanguage) {
     for (Language language : {French, English, Spanish}) {
         CurrentLanguage() = language;
         EXPECT_EQ(Describe(Import(ExportFoodCsv(foods))), Describe(foods)) << language;
+    }
+}
+
+// Bytes made of the characters that matter to the reader, after a valid header or not: they
+// either import into well-formed names or fail with a message (the sanitizers watch the rest).
+TEST_F(FoodCsvTest, AnyBytesImportAsNamedFoodsOrFailWithAMessage) {
+    const std::string alphabet = "nom,glu;pro\tlip\"\"\r\n\n  0123456789.-<e\xC3\xA9\xFF";
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int i = 0; i < 1000; ++i) {
+        std::string bytes = i % 2 == 0 ? "nom,glu,pro,lip\n" : "";
+        for (int length = i % 97; length > 0; --length)
+            bytes += alphabet[pick(random)];
+        FoodTable foods;
+        wxString error, notice;
+        if (!ImportFoodCsv(bytes, "random.csv", foods, error, notice)) {
+            EXPECT_NE(error, "") << bytes;
+            continue;
+        }
+        EXPECT_EQ(error, "") << bytes;
+        for (const auto& [name, values] : foods) {
+            EXPECT_NE(name, "") << bytes;
+            EXPECT_LE(name.length(), 20u) << bytes;
+            EXPECT_EQ(NormaliseName(name), name) << bytes;
+        }
     }
 }
 
