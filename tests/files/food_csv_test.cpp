@@ -62,8 +62,9 @@ const ImportCase importCases[] = {
      "Nom;Glucides;Protides;Lipides;Qté;Groupe\npomme;12,5;0,3;0,2;100;2\n",
      {{"Pomme", Values(2, 12.5f, 0.3f, 0.2f, 100)}}},
     {"tab, Spanish header, decimal point and comma both read",
-     "nombre\tgrupo\tcantidad\tglúcidos\tproteínas\tlípidos\nLeche\t1\t250\t4,8\t3.2\t3,6\n",
-     {{"Leche", Values(1, 4.8f, 3.2f, 3.6f, 250)}}},
+     "nombre\tgrupo\tcantidad\tglúcidos\tproteínas\tlípidos\nLeche\t1\t250\t4,8\t3.2\t3,6\n"
+     "Agua\t\t\t\t\t\n",
+     {{"Agua", Values(7, 0, 0, 0, 100)}, {"Leche", Values(1, 4.8f, 3.2f, 3.6f, 250)}}},
     {"header case and accents ignored, short names and plurals",
      "NOM,GLU,Protéines,LÍPIDO,QTY\nA,1,2,3,50\n",
      {{"A", Values(7, 1, 2, 3, 50)}}},
