@@ -11,11 +11,16 @@ wxIMPLEMENT_APP(ProjetdeBaseApp);
 
 wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
 
-// "--version" is answered before the toolkit starts: it needs no display, opens no window and
-// touches no file.
+// "--version" and "--help" are answered before the toolkit starts: they need no display, open
+// no window and touch no file, and they end with status 0 (the toolkit's own "--help" would
+// need a display and end as a failed start).
 int main(int argc, char** argv) {
     if (AsksForVersion(argc, argv)) {
         std::puts(VersionLine());
+        return 0;
+    }
+    if (AsksForHelp(argc, argv)) {
+        std::fputs(UsageText(argc, argv).utf8_str(), stdout);
         return 0;
     }
     return wxEntry(argc, argv);

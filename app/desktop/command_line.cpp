@@ -1,7 +1,9 @@
-// Reading the food file parameter and opening that file in the main window; the version.
+// Reading the food file parameter and opening that file in the main window; the version and
+// the usage.
 #include "app/desktop/command_line.h"
 
 #include <cstring>
+#include <initializer_list>
 
 #include <wx/cmdline.h>
 #include <wx/filename.h>
@@ -17,14 +19,37 @@ void DescribeVersionSwitch(wxCmdLineParser& parser) {
     parser.AddLongSwitch("version", "print the version and exit");
 }
 
-bool AsksForVersion(int argc, const char* const* argv) {
+namespace {
+
+// Whether one of the options given comes before any "--", which ends the options.
+bool HasOption(int argc, const char* const* argv, std::initializer_list<const char*> options) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--") == 0)
             return false;
-        if (std::strcmp(argv[i], "--version") == 0)
-            return true;
+        for (const char* option : options)
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
     }
     return false;
+}
+
+} // namespace
+
+bool AsksForVersion(int argc, const char* const* argv) {
+    return HasOption(argc, argv, {"--version"});
+}
+
+bool AsksForHelp(int argc, const char* const* argv) {
+    return HasOption(argc, argv, {"-h", "--help"});
+}
+
+wxString UsageText(int argc, char** argv) {
+    wxCmdLineParser parser(argc, argv);
+    parser.AddSwitch("h", "help", "show this help message", wxCMD_LINE_OPTION_HELP);
+    parser.AddSwitch(wxEmptyString, "verbose", "generate verbose log messages");
+    DescribeVersionSwitch(parser);
+    DescribeFoodFileParameter(parser);
+    return parser.GetUsageString();
 }
 
 const char* VersionLine() {

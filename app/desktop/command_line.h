@@ -1,5 +1,5 @@
 // The program's command line: one optional food file to open once the main window is up, and
-// "--version", answered by the entry point before the toolkit starts.
+// "--version" and "--help", answered by the entry point before the toolkit starts.
 #pragma once
 
 #include <wx/string.h>
@@ -13,6 +13,11 @@ void DescribeFoodFileParameter(wxCmdLineParser& parser);
 void DescribeVersionSwitch(wxCmdLineParser& parser);
 // Whether the arguments hold "--version" before any "--", which ends the options.
 bool AsksForVersion(int argc, const char* const* argv);
+// Whether the arguments hold "-h" or "--help" before any "--".
+bool AsksForHelp(int argc, const char* const* argv);
+// The usage "--help" prints for the program's arguments: the options of the application object
+// (the toolkit's "-h" and "--verbose", then "--version") and the food file parameter.
+wxString UsageText(int argc, char** argv);
 // The line "--version" prints: the program's name and version.
 const char* VersionLine();
 // The food file given after parsing, empty when none was given.

@@ -39,24 +39,33 @@ TEST(CommandLineTest, TakesAtMostOneFoodFile) {
     }
 }
 
-TEST(CommandLineTest, VersionIsAskedOnlyByTheExactOptionBeforeTheEndOfOptions) {
+TEST(CommandLineTest, VersionAndHelpAreAskedOnlyByTheExactOptionsBeforeTheEndOfOptions) {
     const struct {
         std::vector<const char*> arguments;
-        bool asked;
+        bool version;
+        bool help;
     } cases[] = {
-        {{}, false},
-        {{"--version"}, true},
-        {{"fruits.rplo", "--version"}, true},
-        {{"--", "--version"}, false},
-        {{"-version"}, false},
-        {{"--versions"}, false},
-        {{"--version=1"}, false},
+        {{}, false, false},
+        {{"--version"}, true, false},
+        {{"fruits.rplo", "--version"}, true, false},
+        {{"--", "--version"}, false, false},
+        {{"-version"}, false, false},
+        {{"--versions"}, false, false},
+        {{"--version=1"}, false, false},
+        {{"-h"}, false, true},
+        {{"fruits.rplo", "--help"}, false, true},
+        {{"--", "-h"}, false, false},
+        {{"--helps"}, false, false},
+        {{"-hv"}, false, false},
+        {{"--help", "--version"}, true, true},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv{"repalo"};
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
-        EXPECT_EQ(AsksForVersion(static_cast<int>(argv.size()), argv.data()), c.asked)
-            << (c.arguments.empty() ? "(none)" : c.arguments.back());
+        const int argc = static_cast<int>(argv.size());
+        const char* shown = c.arguments.empty() ? "(none)" : c.arguments.back();
+        EXPECT_EQ(AsksForVersion(argc, argv.data()), c.version) << shown;
+        EXPECT_EQ(AsksForHelp(argc, argv.data()), c.help) << shown;
     }
 }
 

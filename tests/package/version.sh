@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# "repalo --version": prints the program's name and the project's version and exits 0, without
+# "repalo --version" and "repalo --help": each prints what it is asked for and exits 0, without
 # a display, and writes nothing, not even the default food file into a writable data directory.
 #
 # Usage: version.sh PROGRAM VERSION.
@@ -15,28 +15,36 @@ mkdir -p "$work/prefix/bin" "$work/prefix/share/repalo" "$work/home"
 cp "$program" "$work/prefix/bin/repalo"
 find "$work" | sort >"$work/listing.before"
 
-status=0
-output=$(cd "$work/home" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" \
-    XDG_DATA_HOME="$work/home/data" "$work/prefix/bin/repalo" --version 2>"$work/errors") ||
-    status=$?
-
 failures=0
-if [ "$status" -ne 0 ]; then
-    echo "FAIL: exit status $status"
+fail() {
+    echo "FAIL: repalo $1: $2"
     failures=1
-fi
-if [ "$output" != "repalo $version" ]; then
-    echo "FAIL: printed \"$output\" instead of \"repalo $version\""
-    failures=1
-fi
-if [ -s "$work/errors" ]; then
-    echo "FAIL: wrote to the error output:"
-    cat "$work/errors"
-    failures=1
-fi
-if ! find "$work" | sort | grep -vx "$work/errors" | cmp -s "$work/listing.before" -; then
-    echo "FAIL: files were created:"
-    find "$work" | sort | grep -vx "$work/errors" | diff "$work/listing.before" - || true
-    failures=1
-fi
-[ "$failures" -eq 0 ] && echo "ok   repalo --version"
+}
+
+# Runs the program with the argument $1 and checks its status, its error output and the files;
+# its standard output is left in $output.
+run_request() {
+    local status=0
+    output=$(cd "$work/home" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" \
+        XDG_DATA_HOME="$work/home/data" "$work/prefix/bin/repalo" "$1" 2>"$work/errors") ||
+        status=$?
+    [ "$status" -eq 0 ] || fail "$1" "exit status $status"
+    if [ -s "$work/errors" ]; then
+        fail "$1" "wrote to the error output:"
+        cat "$work/errors"
+    fi
+    if ! find "$work" | sort | grep -vx "$work/errors" | cmp -s "$work/listing.before" -; then
+        fail "$1" "files were created:"
+        find "$work" | sort | grep -vx "$work/errors" | diff "$work/listing.before" - || true
+    fi
+}
+
+run_request --version
+[ "$output" = "repalo $version" ] || fail --version "printed \"$output\" instead of \"repalo $version\""
+
+run_request --help
+for expected in "Usage: repalo" "-h, --help" "--verbose" "--version" "[fichier.rplo]"; do
+    grep -qF -- "$expected" <<<"$output" || fail --help "the usage lacks \"$expected\": $output"
+done
+
+[ "$failures" -eq 0 ] && echo "ok   repalo --version, repalo --help"
