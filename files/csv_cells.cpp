@@ -1,9 +1,13 @@
 #include "files/csv_cells.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -11,6 +15,12 @@ bool IsUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
     while (p < end) {
+        // Plain ASCII, the most of most files, eight bytes at a time.
+        std::uint64_t eight;
+        if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080u) == 0)) {
+            p += 8;
+            continue;
+        }
         const unsigned char lead = *p;
         if (lead < 0x80) {
             ++p;
@@ -48,24 +58,30 @@ bool IsUtf8(std::string_view bytes) {
 
 namespace {
 
-// Appends a code point, as a surrogate pair where wchar_t has 16 bits.
-void AppendCodePoint(std::wstring& chars, std::uint32_t code) {
+// Stores a code point, as a surrogate pair where wchar_t has 16 bits; returns the next place.
+wchar_t* StoreCodePoint(wchar_t* out, std::uint32_t code) {
     if (sizeof(wchar_t) == 2 && code > 0xFFFF) {
         code -= 0x10000;
-        chars += static_cast<wchar_t>(0xD800 + (code >> 10));
-        chars += static_cast<wchar_t>(0xDC00 + (code & 0x3FF));
-        return;
+        *out++ = static_cast<wchar_t>(0xD800 + (code >> 10));
+        *out++ = static_cast<wchar_t>(0xDC00 + (code & 0x3FF));
+        return out;
     }
-    chars += static_cast<wchar_t>(code);
+    *out++ = static_cast<wchar_t>(code);
+    return out;
 }
 
 } // namespace
 
-wxString DecodeCell(std::string_view cell, bool utf8, std::size_t maxLength) {
+void DecodeCell(std::string_view cell, bool utf8, std::size_t maxLength, wxString& text) {
     // Decoded here rather than through the toolkit's converters, which cost more than the
     // rest of a row: names are decoded once per row, and the bytes were checked as a whole.
-    std::wstring chars;
-    chars.reserve(std::min(cell.size(), maxLength) + 1);
+    // Every byte gives at most one code unit (a pair only from a sequence of four bytes), so
+    // a short cell decodes on the stack.
+    wchar_t local[64];
+    std::wstring large;
+    wchar_t* const chars =
+        cell.size() <= std::size(local) ? local : (large.resize(cell.size()), large.data());
+    wchar_t* out = chars;
     const auto* p = reinterpret_cast<const unsigned char*>(cell.data());
     const auto* const end = p + cell.size();
     for (std::size_t length = 0; p < end && length < maxLength; ++length) {
@@ -76,9 +92,15 @@ wxString DecodeCell(std::string_view cell, bool utf8, std::size_t maxLength) {
             for (int i = 0; i < continuation && p < end; ++i)
                 code = code << 6 | (*p++ & 0x3F);
         }
-        AppendCodePoint(chars, code);
+        out = StoreCodePoint(out, code);
     }
-    return wxString(chars);
+    text.assign(chars, out - chars);
+}
+
+wxString DecodeCell(std::string_view cell, bool utf8, std::size_t maxLength) {
+    wxString text;
+    DecodeCell(cell, utf8, maxLength, text);
+    return text;
 }
 
 namespace {
@@ -111,15 +133,6 @@ wxString FoldForMatching(const wxString& text) {
     return folded;
 }
 
-std::string_view TrimBlanks(std::string_view cell) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!cell.empty() && isBlank(cell.front()))
-        cell.remove_prefix(1);
-    while (!cell.empty() && isBlank(cell.back()))
-        cell.remove_suffix(1);
-    return cell;
-}
-
 namespace {
 
 bool IsTraces(std::string_view cell) {
@@ -144,6 +157,49 @@ bool IsBeyondRange(std::string_view number) {
            number[exponent + 1] != '-';
 }
 
+// Reads a plain decimal, the usual cell of a table ("12", "-0.25", "41.5"), faster than the
+// library and to the same float: the digits, at most 2^53, over a power of ten up to 10^22 are
+// two exact doubles, so their quotient is the correctly rounded double, and rounding that to
+// a float gives the correctly rounded float unless the double lies exactly halfway between two
+// floats. Returns false for any other text, and for that halfway case.
+bool ReadPlainDecimal(const char* p, const char* end, float& value) {
+    if (FLT_EVAL_METHOD != 0)
+        return false;
+    const bool negative = p < end && *p == '-';
+    p += negative ? 1 : 0;
+    // More than 19 digits may overflow, unnoticed: such texts are left to the library below.
+    std::uint64_t digits = 0;
+    const auto readDigits = [&] {
+        const char* const first = p;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p)
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+        return p - first;
+    };
+    const auto integerDigits = readDigits();
+    std::ptrdiff_t fractionDigits = 0;
+    if (p < end && *p == '.') {
+        ++p;
+        fractionDigits = readDigits();
+        if (fractionDigits == 0)
+            return false;
+    }
+    static const double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (p != end || integerDigits == 0 || integerDigits + fractionDigits > 19 ||
+        digits > std::uint64_t{1} << 53 ||
+        fractionDigits >= static_cast<std::ptrdiff_t>(std::size(powersOfTen)))
+        return false;
+    const double quotient = static_cast<double>(digits) / powersOfTen[fractionDigits];
+    // Every such quotient other than 0 is a normal float: its last bit is the double's 29th.
+    std::uint64_t bits;
+    std::memcpy(&bits, &quotient, sizeof bits);
+    if ((bits & 0x1FFFFFFF) == 0x10000000)
+        return false;
+    value = static_cast<float>(negative ? -quotient : quotient);
+    return true;
+}
+
 } // namespace
 
 NumberCell ReadNumberCell(std::string_view cell, bool decimalComma, float& value) {
@@ -160,14 +216,19 @@ NumberCell ReadNumberCell(std::string_view cell, bool decimalComma, float& value
     char text[64];
     if (cell.empty() || cell.size() > sizeof text)
         return NumberCell::NotANumber;
-    for (std::size_t i = 0; i < cell.size(); ++i)
-        text[i] = decimalComma && cell[i] == ',' ? '.' : cell[i];
-    const char* const end = text + cell.size();
-    const auto [stop, error] = std::from_chars(text, end, value);
+    const char* begin = cell.data();
+    if (decimalComma && cell.find(',') != std::string_view::npos) {
+        std::replace_copy(cell.begin(), cell.end(), text, ',', '.');
+        begin = text;
+    }
+    const char* const end = begin + cell.size();
+    if (ReadPlainDecimal(begin, end, value))
+        return NumberCell::Number;
+    const auto [stop, error] = std::from_chars(begin, end, value);
     if (stop != end)
         return NumberCell::NotANumber;
     if (error == std::errc::result_out_of_range) {
-        if (IsBeyondRange(std::string_view(text, cell.size())))
+        if (IsBeyondRange(std::string_view(begin, cell.size())))
             return NumberCell::TooLarge;
         value = cell.front() == '-' ? -0.0f : 0.0f;
         return NumberCell::Number;

@@ -15,12 +15,22 @@ bool IsUtf8(std::string_view bytes);
 // its first maxLength characters when it is longer.
 wxString DecodeCell(std::string_view cell, bool utf8,
                     std::size_t maxLength = std::numeric_limits<std::size_t>::max());
+// The same into text, whose storage is reused: for a cell of every row.
+void DecodeCell(std::string_view cell, bool utf8, std::size_t maxLength, wxString& text);
 
 // The text without leading and trailing spaces and tabs, in lower case, with the accented
 // letters of ISO-8859-1 replaced by their plain letters: "  Quantité " gives "quantite".
 wxString FoldForMatching(const wxString& text);
 
-std::string_view TrimBlanks(std::string_view cell);
+// The cell without leading and trailing spaces and tabs; inline, as every cell goes through it.
+inline std::string_view TrimBlanks(std::string_view cell) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!cell.empty() && isBlank(cell.front()))
+        cell.remove_prefix(1);
+    while (!cell.empty() && isBlank(cell.back()))
+        cell.remove_suffix(1);
+    return cell;
+}
 
 enum class NumberCell { Number, NotANumber, TooLarge };
 

@@ -1,111 +1,203 @@
-// CSV records through libcsv, which handles the quoting; this file adds the line numbers.
+// Splitting CSV records by hand: one pass over the bytes, fields handed on as views of the
+// bytes themselves unless a doubled quote has to be undone.
 #include "files/csv_records.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include <csv.h>
-
 namespace {
 
-// The state of one splitting, shared with libcsv's callbacks.
-class RecordCollector {
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+class RecordSplitter {
 public:
-    RecordCollector(char lineBreak, const std::function<bool(const CsvRecord&)>& onRecord)
-        : m_lineBreak(lineBreak), m_onRecord(onRecord) {}
-
-    static void OnField(void* field, size_t length, void* self) {
-        static_cast<RecordCollector*>(self)->AddField(static_cast<const char*>(field), length);
+    RecordSplitter(std::string_view bytes, char separator,
+                   const std::function<bool(const CsvRecord&)>& onRecord)
+        : m_bytes(bytes), m_separator(separator),
+          // CR alone ends lines only in bytes without any LF.
+          m_lineBreak(bytes.find('\n') != std::string_view::npos || bytes.empty() ? '\n' : '\r'),
+          m_onRecord(onRecord) {
+        m_endsPlainField[static_cast<unsigned char>(separator)] = true;
+        m_endsPlainField['\n'] = m_endsPlainField['\r'] = true;
     }
-    static void OnRecordEnd(int terminator, void* self) {
-        static_cast<RecordCollector*>(self)->EndRecord(terminator);
-    }
 
-    bool Stopped() const { return m_stopped; }
-    int RecordLine() const { return m_recordLine; }
+    CsvSplitEnd Run();
 
 private:
-    void AddField(const char* field, size_t length) {
-        if (m_stopped)
-            return;
-        m_ends.push_back(m_text.size() + length);
-        m_text.append(field, length);
-        // A quoted field may hold line ends: they belong to this record but move the next one.
-        m_breaksInside += static_cast<int>(std::count(field, field + length, m_lineBreak));
-    }
+    // A field whose doubled quotes were undone: its place in m_unquoted, which may move while
+    // the record is read, so that the field's view is made when the record ends.
+    struct UnquotedField {
+        std::size_t field;
+        std::size_t begin;
+        std::size_t length;
+    };
 
-    void EndRecord(int terminator) {
-        if (m_stopped)
-            return;
-        if (!m_ends.empty()) {
-            m_record.fields.clear();
-            std::size_t begin = 0;
-            for (std::size_t end : m_ends) {
-                m_record.fields.emplace_back(m_text.data() + begin, end - begin);
-                begin = end;
-            }
-            m_record.line = m_recordLine;
-            m_stopped = !m_onRecord(m_record);
-            m_ends.clear();
-            m_text.clear();
-        }
-        // With CRLF line ends the CR ends the record and the LF then ends an empty one, which
-        // counts the line.
-        m_recordLine += m_breaksInside + (terminator == m_lineBreak ? 1 : 0);
-        m_breaksInside = 0;
-    }
+    std::size_t SkipBlanks(std::size_t at) const;
+    void ReadPlainField(std::size_t& at);
+    bool ReadQuotedField(std::size_t& at);
+    void CountLineBreaks(std::size_t begin, std::size_t end);
+    bool EndRecord(int terminator);
 
+    const std::string_view m_bytes;
+    const char m_separator;
     const char m_lineBreak;
     const std::function<bool(const CsvRecord&)>& m_onRecord;
-    std::string m_text;              // the fields of the record, one after the other
-    std::vector<std::size_t> m_ends; // where each field ends in m_text
+    bool m_endsPlainField[256] = {};
+    std::vector<UnquotedField> m_unquotedFields;
+    std::string m_unquoted;
     CsvRecord m_record;
-    int m_recordLine = 1;
-    int m_breaksInside = 0;
-    bool m_stopped = false;
+    int m_line = 1;         // the line on which the current record starts
+    int m_breaksInside = 0; // line breaks inside the current record's quoted fields
 };
 
-// Bytes handed to the parser at a time, so that a stop is honoured soon.
-constexpr std::size_t ChunkSize = 16 * 1024;
+// Blanks before a field are not part of it, unless the blank is the separator (a tab).
+std::size_t RecordSplitter::SkipBlanks(std::size_t at) const {
+    while (at < m_bytes.size() && IsBlank(m_bytes[at]) && m_bytes[at] != m_separator)
+        ++at;
+    return at;
+}
+
+// A field that does not begin with a quote runs to the separator or the line end; quotes
+// inside it are kept as they are, and so are its blanks except trailing ones.
+void RecordSplitter::ReadPlainField(std::size_t& at) {
+    const std::size_t begin = at;
+    while (at < m_bytes.size() && !m_endsPlainField[static_cast<unsigned char>(m_bytes[at])])
+        ++at;
+    std::size_t end = at;
+    while (end > begin && IsBlank(m_bytes[end - 1]))
+        --end;
+    m_record.fields.push_back(m_bytes.substr(begin, end - begin));
+}
+
+// A quoted field, from the byte after its opening quote. A quote followed by blanks and then
+// the separator, a line end or the end of the bytes closes it; a doubled quote stands for one;
+// any other quote is kept, and the field goes on as quoted. Returns false when it never closes.
+bool RecordSplitter::ReadQuotedField(std::size_t& at) {
+    std::size_t begin = at; // start of the field's bytes not yet copied
+    bool copied = false;    // whether the field's first bytes are in m_unquoted
+    const std::size_t copyBegin = m_unquoted.size();
+    for (;;) {
+        const void* found = std::memchr(m_bytes.data() + at, '"', m_bytes.size() - at);
+        if (found == nullptr)
+            return false;
+        std::size_t quote = static_cast<const char*>(found) - m_bytes.data();
+        CountLineBreaks(at, quote);
+        for (;;) {
+            const std::size_t next = SkipBlanks(quote + 1);
+            if (next == m_bytes.size() || m_bytes[next] == m_separator ||
+                IsLineEnd(m_bytes[next])) {
+                if (copied) {
+                    m_unquoted.append(m_bytes, begin, quote - begin);
+                    m_unquotedFields.push_back(
+                        {m_record.fields.size(), copyBegin, m_unquoted.size() - copyBegin});
+                }
+                m_record.fields.push_back(m_bytes.substr(begin, quote - begin));
+                at = next;
+                return true;
+            }
+            if (m_bytes[next] != '"') {
+                // A stray quote: kept with the blanks and the byte after it.
+                at = next + 1;
+                break;
+            }
+            if (next == quote + 1) {
+                // A doubled quote: the first is kept, the second dropped.
+                m_unquoted.append(m_bytes, begin, next - begin);
+                copied = true;
+                begin = at = next + 1;
+                break;
+            }
+            // A quote after blanks: the first is kept with the blanks, the second may close.
+            quote = next;
+        }
+    }
+}
+
+void RecordSplitter::CountLineBreaks(std::size_t begin, std::size_t end) {
+    m_breaksInside +=
+        static_cast<int>(std::count(m_bytes.begin() + begin, m_bytes.begin() + end, m_lineBreak));
+}
+
+// Hands on the record when it has fields and moves to the next line; returns false to stop.
+bool RecordSplitter::EndRecord(int terminator) {
+    if (!m_record.fields.empty()) {
+        for (const UnquotedField& unquoted : m_unquotedFields)
+            m_record.fields[unquoted.field] =
+                std::string_view(m_unquoted.data() + unquoted.begin, unquoted.length);
+        m_record.line = m_line;
+        if (!m_onRecord(m_record))
+            return false;
+        m_record.fields.clear();
+        m_unquotedFields.clear();
+        m_unquoted.clear();
+    }
+    // With CRLF line ends the CR ends the record and the LF then ends an empty one, which
+    // counts the line.
+    m_line += m_breaksInside + (terminator == m_lineBreak ? 1 : 0);
+    m_breaksInside = 0;
+    return true;
+}
+
+CsvSplitEnd RecordSplitter::Run() {
+    const std::size_t size = m_bytes.size();
+    std::size_t at = 0;
+    bool fieldExpected = false; // after a separator, the end of the line ends an empty field
+    for (;;) {
+        at = SkipBlanks(at);
+        if (at == size) {
+            if (fieldExpected) {
+                m_record.fields.emplace_back();
+                EndRecord(-1);
+            }
+            return {};
+        }
+        const char c = m_bytes[at];
+        if (c == m_separator || IsLineEnd(c)) {
+            if (c == m_separator || fieldExpected)
+                m_record.fields.emplace_back();
+        } else if (c == '"') {
+            ++at;
+            if (!ReadQuotedField(at))
+                return {false, m_line};
+        } else {
+            ReadPlainField(at);
+        }
+        if (at == size) {
+            EndRecord(-1);
+            return {};
+        }
+        fieldExpected = m_bytes[at] == m_separator;
+        if (IsLineEnd(m_bytes[at]) && !EndRecord(m_bytes[at]))
+            return {};
+        ++at;
+    }
+}
 
 } // namespace
 
 CsvSplitEnd SplitCsvRecords(std::string_view bytes, char separator,
                             const std::function<bool(const CsvRecord&)>& onRecord) {
-    const char lineBreak =
-        std::memchr(bytes.data(), '\n', bytes.size()) != nullptr || bytes.empty() ? '\n' : '\r';
-    RecordCollector collector(lineBreak, onRecord);
-    csv_parser parser;
-    // Every unquoted line end ends a record, blank lines too, so that lines can be counted.
-    // Quotes are read leniently, as spreadsheets do: a quote inside an unquoted field is kept.
-    csv_init(&parser, CSV_REPALL_NL);
-    csv_set_delim(&parser, static_cast<unsigned char>(separator));
-    for (std::size_t done = 0; done < bytes.size() && !collector.Stopped(); done += ChunkSize) {
-        const std::size_t length = std::min(ChunkSize, bytes.size() - done);
-        csv_parse(&parser, bytes.data() + done, length, RecordCollector::OnField,
-                  RecordCollector::OnRecordEnd, &collector);
-    }
-    CsvSplitEnd end;
-    // Strict at the end only, so that a quoted field still open there is an error.
-    csv_set_opts(&parser, CSV_REPALL_NL | CSV_STRICT | CSV_STRICT_FINI);
-    if (!collector.Stopped() && csv_fini(&parser, RecordCollector::OnField,
-                                         RecordCollector::OnRecordEnd, &collector) != 0) {
-        end.complete = false;
-        end.openLine = collector.RecordLine();
-    }
-    csv_free(&parser);
-    return end;
+    return RecordSplitter(bytes, separator, onRecord).Run();
 }
 
 void AppendCsvField(std::string& out, std::string_view field) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     const bool needsQuotes = field.find_first_of(",\"\r\n") != std::string_view::npos ||
-                             (!field.empty() && (isBlank(field.front()) || isBlank(field.back())));
+                             (!field.empty() && (IsBlank(field.front()) || IsBlank(field.back())));
     if (!needsQuotes) {
         out.append(field);
         return;
     }
-    const std::size_t start = out.size();
-    out.resize(start + csv_write(nullptr, 0, field.data(), field.size()));
-    csv_write(out.data() + start, out.size() - start, field.data(), field.size());
+    out += '"';
+    for (char c : field) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
 }

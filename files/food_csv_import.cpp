@@ -109,6 +109,7 @@ private:
     char m_separator = ',';
     FoodCsvHeader m_header;
     std::vector<int> m_droppedLines;
+    wxString m_name; // the name cell of the row being read, decoded
     wxString m_error;
 };
 
@@ -194,8 +195,8 @@ bool FoodCsvImport::ReadRow(const CsvRecord& record) {
         return false;
     const std::size_t before = m_foods.size();
     // Names cut first, then normalised, so that a cut name has no trailing space either.
-    m_foods.emplace_hint(m_foods.end(), NormaliseName(DecodeCell(nameCell, m_utf8, NameLength)),
-                         values);
+    DecodeCell(nameCell, m_utf8, NameLength, m_name);
+    m_foods.emplace_hint(m_foods.end(), NormaliseName(m_name), values);
     if (m_foods.size() == before)
         m_droppedLines.push_back(record.line);
     return true;

@@ -14,22 +14,40 @@ bool IsLatin1Lower(wxUniChar c) {
     return c >= 0xE0 && c <= 0xFE && c != 0xF7;
 }
 
+// ASCII characters other than letters keep their case in every locale, and so does a letter
+// already in the case asked for; the library is asked only about the others.
+bool IsAsciiLower(wxUniChar c) {
+    return c >= 'a' && c <= 'z';
+}
+bool IsAsciiUpper(wxUniChar c) {
+    return c >= 'A' && c <= 'Z';
+}
+
 wxUniChar ToUpper(wxUniChar c) {
+    if ((c < 0x80 && !IsAsciiLower(c)) || IsLatin1Upper(c))
+        return c;
     return IsLatin1Lower(c) ? wxUniChar(c.GetValue() - 0x20)
                             : wxUniChar(static_cast<wxUint32>(wxToupper(c.GetValue())));
 }
 
 wxUniChar ToLower(wxUniChar c) {
+    if ((c < 0x80 && !IsAsciiUpper(c)) || IsLatin1Lower(c))
+        return c;
     return IsLatin1Upper(c) ? wxUniChar(c.GetValue() + 0x20)
                             : wxUniChar(static_cast<wxUint32>(wxTolower(c.GetValue())));
+}
+
+bool IsTrailingSpace(wxUniChar c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 } // namespace
 
 wxString NormaliseName(const wxString& typed) {
-    wxString name = typed;
-    const size_t end = name.find_last_not_of(" \t\n\v\f\r");
-    name.erase(end == wxString::npos ? 0 : end + 1);
+    std::size_t end = typed.length();
+    while (end > 0 && IsTrailingSpace(typed[end - 1]))
+        --end;
+    wxString name(typed, 0, end);
     for (auto it = name.begin(); it != name.end(); ++it)
         *it = it == name.begin() ? ToUpper(*it) : ToLower(*it);
     return name;

@@ -7,7 +7,7 @@ set -euo pipefail
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${REPALO_BUILD_DIR:-$REPO_ROOT/build}"
 
-packages=(g++ make cmake libwxgtk3.2-dev libcsv-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool
+packages=(g++ make cmake libwxgtk3.2-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool
     python3 dpkg-dev file lintian desktop-file-utils appstream)
 
 install_missing_packages() {

@@ -243,23 +243,52 @@ TEST(FoodCsvPath, IsRecognisedByItsEndingInAnyCase) {
     EXPECT_EQ(FoodFilePathForCsv("/tmp/t.x.csv"), "/tmp/t.x.rplo");
 }
 
+// Each record as "line:[field][field]", then "open at N" when a quote is never closed.
+std::vector<std::string> Split(const std::string& bytes, char separator) {
+    std::vector<std::string> seen;
+    const CsvSplitEnd end = SplitCsvRecords(bytes, separator, [&](const CsvRecord& record) {
+        std::string text = std::to_string(record.line) + ":";
+        for (std::string_view field : record.fields)
+            text += "[" + std::string(field) + "]";
+        seen.push_back(text);
+        return true;
+    });
+    if (!end.complete)
+        seen.push_back("open at " + std::to_string(end.openLine));
+    return seen;
+}
+
 // Records with the line each starts on, whatever the line ends.
 TEST(CsvRecords, CountPhysicalLines) {
     for (const std::string lineEnd : {"\n", "\r\n", "\r"}) {
         const std::string bytes =
             "a,b" + lineEnd + lineEnd + "\"c" + lineEnd + "d\", e " + lineEnd + "f" + lineEnd;
-        std::vector<std::string> seen;
-        const CsvSplitEnd end = SplitCsvRecords(bytes, ',', [&](const CsvRecord& record) {
-            std::string text = std::to_string(record.line) + ":";
-            for (std::string_view field : record.fields)
-                text += "[" + std::string(field) + "]";
-            seen.push_back(text);
-            return true;
-        });
-        EXPECT_TRUE(end.complete);
         const std::vector<std::string> expected = {"1:[a][b]", "3:[c" + lineEnd + "d][e]", "5:[f]"};
-        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(Split(bytes, ','), expected);
     }
+}
+
+// Quotes read leniently, as spreadsheets do: a stray quote is kept, blanks around a quoted
+// field dropped; several fields of one record with doubled quotes, short and long.
+TEST(CsvRecords, ReadQuotesLeniently) {
+    const std::string manyQuotes(100, '"');
+    const struct {
+        std::string bytes;
+        char separator;
+        std::vector<std::string> records;
+    } cases[] = {
+        {"a\"b,c", ',', {"1:[a\"b][c]"}},
+        {"  \"ab\"  ,  c  \n", ',', {"1:[ab][c]"}},
+        {"\"ab\"x,y\",z", ',', {"1:[ab\"x,y][z]"}},
+        {"\"ab\" \"c\";d", ';', {"1:[ab\" \"c][d]"}},
+        {"\"a\"\"b\",\"" + manyQuotes + manyQuotes + "\",\"c\"\"\"",
+         ',',
+         {"1:[a\"b][" + manyQuotes + "][c\"]"}},
+        {"\ta\t\n \t\n\"b\nc\"\t\t", '\t', {"1:[][a][]", "2:[][]", "3:[b\nc][][]"}},
+        {"a\n\"b\"\"\n", ',', {"1:[a]", "open at 2"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Split(c.bytes, c.separator), c.records) << c.bytes;
 }
 
 } // namespace
