@@ -1,8 +1,8 @@
 // Speed of the windows on a display (run it under xvfb-run): start-up with default food
 // files of 4 and of 100,000 foods and with the built French food table, one "+" step with its
 // immediate repaint of the main window and the triangle for meals of 1, 30 and 300 foods, and,
-// for small and large food tables, the balance of the food table, "Ouvrir", "Enregistrer",
-// type-ahead and the food editor.
+// for small and large food tables, the balance of the food table, "Ouvrir" of a food file and
+// of a CSV file, "Enregistrer", type-ahead and the food editor.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -25,6 +25,7 @@
 #include "app/main_frame.h"
 #include "balance/balance_window.h"
 #include "editor/food_editor.h"
+#include "files/food_csv.h"
 #include "files/food_file_format.h"
 #include "model/food_table.h"
 #include "model/meal_items.h"
@@ -47,14 +48,22 @@ public:
     }
 };
 
-// Writes a food file at path of `foods` foods named prefix000000, prefix000001...
-void WriteFoodFile(const wxString& path, const wxString& prefix, int foods) {
+// A table of `foods` foods named prefix000000, prefix000001...
+FoodTable MakeTable(const wxString& prefix, int foods) {
     FoodTable table;
     for (int i = 0; i < foods; ++i)
         InsertFood(table, FoodItem(prefix + wxString::Format("%06d", i), i % 50, i % 30, i % 20,
                                    100, i % 7));
-    const std::string bytes = EncodeFoodTable(table);
+    return table;
+}
+
+void WriteBytes(const wxString& path, const std::string& bytes) {
     wxFFile(path, "wb").Write(bytes.data(), bytes.size());
+}
+
+// Writes a food file at path of MakeTable(prefix, foods).
+void WriteFoodFile(const wxString& path, const wxString& prefix, int foods) {
+    WriteBytes(path, EncodeFoodTable(MakeTable(prefix, foods)));
 }
 
 // A data directory PREFIX/share/repalo whose default food file holds `foods` foods.
@@ -252,6 +261,30 @@ void OpenFile(benchmark::State& state) {
         [&other, foods] { other = OtherFoodFile(foods); });
 }
 BENCHMARK(OpenFile)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// "Ouvrir" on a CSV file of N foods: the tables of OpenFile's two files, exported as CSV and
+// opened in turn, up to the end of the paint that refills the food list.
+void OpenCsvFile(benchmark::State& state) {
+    const int foods = static_cast<int>(state.range(0));
+    wxString food, item;
+    TimeOnMainFrame(
+        state,
+        [&food, &item](MainFrame* frame) {
+            // An imported file becomes the food file of its name with ".rplo".
+            frame->OpenFoodFile(frame->m_fileName == "food.rplo" ? item : food);
+            frame->Refresh();
+            frame->Update();
+            return !frame->m_editor->m_tableChanged;
+        },
+        [&food, &item, foods] {
+            const wxString dataDir = wxStandardPaths::Get().GetDataDir();
+            food = dataDir + "/food.csv";
+            item = dataDir + "/item.csv";
+            WriteBytes(food, ExportFoodCsv(MakeTable("Food", foods)));
+            WriteBytes(item, ExportFoodCsv(MakeTable("Item", foods)));
+        });
+}
+BENCHMARK(OpenCsvFile)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // "Enregistrer" of a table of N foods.
 void SaveFile(benchmark::State& state) {
