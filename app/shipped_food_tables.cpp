@@ -5,9 +5,10 @@
 #include <wx/filefn.h>
 
 #include "files/file_bytes.h"
+#include "files/shipped_table_names.h"
 
 void CopyShippedFoodTables(const wxString& dataDir, const wxString& foodDir) {
-    for (const char* name : {"foods-fr.rplo", "foods-en.rplo", "foods-es.rplo"}) {
+    for (const char* name : ShippedTableNames) {
         const wxString source = dataDir + "/" + name;
         const wxString target = foodDir + "/" + name;
         // A table missing from the data directory has nothing to offer; in the data directory

@@ -27,6 +27,10 @@ gauge) and a triangle diagram of its carbohydrate, protein and fat make-up
 beside a balanced reference meal. It scales a meal to a target energy,
 shows and prints a balance by food group, edits the food table with undo,
 and reads and writes food files (.rplo). The interface is in French,
-English and Spanish.")
+English and Spanish.
+
+It comes with a table of more than 500 common foods, named in French,
+English and Spanish, from the public-domain USDA National Nutrient Database
+for Standard Reference, and imports and exports food tables as CSV files.")
 
 include(CPack)

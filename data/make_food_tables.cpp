@@ -4,8 +4,8 @@
 // its line.
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <map>
-#include <set>
 #include <string>
 
 #include <wx/init.h>
@@ -14,13 +14,13 @@
 #include "files/csv_records.h"
 #include "files/file_bytes.h"
 #include "files/food_file_format.h"
+#include "files/shipped_table_names.h"
 #include "model/food_name.h"
 
 namespace {
 
-constexpr int Languages = 3;
+constexpr int Languages = static_cast<int>(std::size(ShippedTableNames));
 const char* const nameColumns[Languages] = {"name_fr", "name_en", "name_es"};
-const char* const fileNames[Languages] = {"foods-fr.rplo", "foods-en.rplo", "foods-es.rplo"};
 const char* const valueColumns[] = {"carbohydrate", "protein", "fat"};
 constexpr std::size_t MaxNameLength = 20;
 
@@ -137,7 +137,7 @@ bool FoodTableBuilder::ReadName(const CsvRecord& record, int language, wxString&
 
 bool FoodTableBuilder::Write(const wxString& directory) const {
     for (int language = 0; language < Languages; ++language) {
-        if (!ReplaceFileContents(directory + "/" + fileNames[language],
+        if (!ReplaceFileContents(directory + "/" + ShippedTableNames[language],
                                  EncodeFoodTable(m_tables[language])))
             return false;
     }

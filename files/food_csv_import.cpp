@@ -50,15 +50,11 @@ const wchar_t* const DuplicatesMessage =
 // The group names in the three languages, folded, with their codes.
 std::map<wxString, int> FoldedGroupNames(const Dictionary& dictionary) {
     std::map<wxString, int> codes;
-    const GroupNameTable names = BuildGroupNameTable();
-    for (const auto& [code, name] : names) {
-        // The entry whose text in the current language is the group's name gives all three.
-        for (const auto& [key, texts] : dictionary) {
-            if (key == name || texts.at(English) == name || texts.at(Spanish) == name) {
-                for (const wxString& text : {key, texts.at(English), texts.at(Spanish)})
-                    codes.emplace(FoldForMatching(text), code);
-            }
-        }
+    for (int code = Meat; code <= All; ++code) {
+        const wxString key = GroupKey(code);
+        const auto& texts = dictionary.at(key);
+        for (const wxString& text : {key, texts.at(English), texts.at(Spanish)})
+            codes.emplace(FoldForMatching(text), code);
     }
     return codes;
 }

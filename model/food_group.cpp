@@ -2,14 +2,18 @@
 
 #include "i18n/dictionary.h"
 
-GroupNameTable BuildGroupNameTable() {
+const wchar_t* GroupKey(int code) {
     static const wchar_t* const keys[] = {
         L"repalo protidiques", L"laitages", L"féculents", L"corps gras",
         L"crudités",           L"cuidités", L"sucres",    L"Tous les groupes"};
+    return keys[code];
+}
+
+GroupNameTable BuildGroupNameTable() {
     const Dictionary dictionary = BuildDictionary();
     GroupNameTable names;
-    for (int code = 0; code < 8; ++code)
-        names[code] = Translate(dictionary, keys[code]);
+    for (int code = Meat; code <= All; ++code)
+        names[code] = Translate(dictionary, GroupKey(code));
     return names;
 }
 

@@ -18,6 +18,9 @@ enum FoodGroup {
 
 using GroupNameTable = std::map<int, wxString>;
 
+// The French dictionary key of the name of a code from 0 to 7.
+const wchar_t* GroupKey(int code);
+
 // The eight group names (codes 0 to 7) translated into the current language.
 GroupNameTable BuildGroupNameTable();
 

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include "app/shipped_food_tables.h"
+#include "files/shipped_table_names.h"
 #include "support/gui_test_support.h"
 
 namespace {
@@ -15,7 +16,7 @@ protected:
         ClearRecords();
         wxFileName::Mkdir(m_prefix.DataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         wxFileName::Mkdir(FoodDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        for (const char* name : {"foods-fr.rplo", "foods-en.rplo", "foods-es.rplo"})
+        for (const char* name : ShippedTableNames)
             WriteBytes(Shipped(name), std::string("shipped ") + name);
     }
     wxString FoodDir() const { return m_prefix.UserDataDir(); }

@@ -10,11 +10,11 @@
 
 #include "files/file_bytes.h"
 #include "files/food_file_format.h"
+#include "files/shipped_table_names.h"
 #include "model/food_name.h"
 
 namespace {
 
-const char* const tableNames[] = {"foods-fr.rplo", "foods-en.rplo", "foods-es.rplo"};
 // Enough foods for everyday meals, and enough of every group to compose one.
 constexpr std::size_t LeastFoods = 500;
 constexpr int LeastFoodsInAGroup = 30;
@@ -47,14 +47,15 @@ std::vector<std::tuple<int, float, float, float, float>> SortedValues(const Food
 
 TEST(ShippedFoodTables, HoldTheSameFoodsInEachLanguageWithEnoughOfEachGroup) {
     std::vector<ShippedTable> tables;
-    for (const char* name : tableNames)
+    for (const char* name : ShippedTableNames)
         tables.push_back(ReadShippedTable(name));
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const ShippedTable& table = tables[i];
-        EXPECT_EQ(table.bytes.size() % FoodRecordSize, 0u) << tableNames[i];
+        EXPECT_EQ(table.bytes.size() % FoodRecordSize, 0u) << ShippedTableNames[i];
         // Every record came back as its own food: no two names agree.
-        EXPECT_EQ(table.foods.size(), table.bytes.size() / FoodRecordSize) << tableNames[i];
-        EXPECT_EQ(SortedValues(table.foods), SortedValues(tables.front().foods)) << tableNames[i];
+        EXPECT_EQ(table.foods.size(), table.bytes.size() / FoodRecordSize) << ShippedTableNames[i];
+        EXPECT_EQ(SortedValues(table.foods), SortedValues(tables.front().foods))
+            << ShippedTableNames[i];
     }
     EXPECT_GE(tables.front().foods.size(), LeastFoods);
     int inGroup[7] = {};
@@ -67,7 +68,7 @@ TEST(ShippedFoodTables, HoldTheSameFoodsInEachLanguageWithEnoughOfEachGroup) {
 }
 
 TEST(ShippedFoodTables, NamesAreWrittenAsTypingGivesThem) {
-    for (const char* table : tableNames) {
+    for (const char* table : ShippedTableNames) {
         for (const auto& [name, values] : ReadShippedTable(table).foods) {
             EXPECT_FALSE(name.empty()) << table;
             EXPECT_EQ(NormaliseName(name), name) << table;
@@ -78,7 +79,7 @@ TEST(ShippedFoodTables, NamesAreWrittenAsTypingGivesThem) {
 }
 
 TEST(ShippedFoodTables, ValuesArePlausibleFor100Grams) {
-    for (const char* table : tableNames) {
+    for (const char* table : ShippedTableNames) {
         for (const auto& [name, v] : ReadShippedTable(table).foods) {
             const std::string food = std::string(table) + " " + std::string(name.utf8_str());
             EXPECT_GE(v.group, 0) << food;
