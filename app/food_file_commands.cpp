@@ -21,9 +21,9 @@ namespace {
 
 // The file type filter of both file dialogs: food files, all files, then CSV tables.
 wxString FoodFileWildcard(const Dictionary& dictionary) {
-    return Translate(dictionary, "Fichiers d'repalo") + "(*.rplo)|*.rplo|" +
-           Translate(dictionary, "Tous fichiers") + "(*.*)|*.*|" +
-           Translate(dictionary, "Fichiers CSV") + "(*.csv)|*.csv";
+    return Translate(dictionary, "Fichiers d'repalo") + " (*.rplo)|*.rplo|" +
+           Translate(dictionary, "Tous fichiers") + " (*.*)|*.*|" +
+           Translate(dictionary, "Fichiers CSV") + " (*.csv)|*.csv";
 }
 
 } // namespace

@@ -17,11 +17,13 @@
 #include "app/food_list.h"
 #include "app/main_frame.h"
 #include "app/main_frame_ids.h"
+#include "balance/balance_text.h"
 #include "balance/balance_window.h"
 #include "editor/food_editor.h"
 #include "graph/triangle_window.h"
 #include "i18n/dictionary.h"
 #include "i18n/relabel_window_tree.h"
+#include "i18n/toolkit_language.h"
 #include "model/food_group.h"
 #include "model/food_table.h"
 #include "model/meal_items.h"
@@ -54,6 +56,7 @@ void MainFrame::RelabelPass() {
     const Dictionary dictionary = BuildDictionary();
     const auto T = [&dictionary](const wxString& key) { return Translate(dictionary, key); };
 
+    UseToolkitLanguage(CurrentLanguage());
     RelabelWindowTree(this);
     m_about->GrowToTexts();
 
@@ -74,7 +77,7 @@ void MainFrame::RelabelPass() {
         {Id::AvailableFoods, T("Repalo disponibles")},
         {Id::Editor, T("Editeur d'repalo")},
         {Id::Unit, T(L"énergie en ") + EnergyUnit()},
-        {Id::Basis, T("Pourcentage de ") + T(ProportionBasis())},
+        {Id::Basis, BalanceBasisCaption(dictionary)},
         {Id::Disclaimer, T("Avertissement")},
         {Id::About, T("A propos")},
         {Id::Help, T("Aide")},

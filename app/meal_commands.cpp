@@ -1,13 +1,11 @@
 // The meal composition commands: choosing a food, stepping its quantity, clearing and
 // scaling the meal, and the two settings toggles.
-#include <cmath>
-#include <cstdlib>
-
 #include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "app/food_list.h"
 #include "app/main_frame.h"
@@ -18,23 +16,12 @@
 #include "model/meal_items.h"
 #include "model/meal_scaling.h"
 #include "model/settings.h"
+#include "model/typed_number.h"
 
 namespace {
 
 constexpr int kJGaugeRange = 20900; // 5000 kcal in kJ
 constexpr int kcalGaugeRange = 5000;
-
-// The whole text as a finite number (leading white space allowed, nothing after it).
-bool ParseWholeNumber(const wxString& text, double& number) {
-    const std::string bytes = text.ToStdString();
-    const char* begin = bytes.c_str();
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    if (end == begin || *end != '\0' || !std::isfinite(value))
-        return false;
-    number = value;
-    return true;
-}
 
 } // namespace
 
@@ -162,12 +149,17 @@ void MainFrame::OnPurge(wxCommandEvent&) {
 void MainFrame::OnAdjust(wxCommandEvent&) {
     double target = 0;
     FoodTable& meal = CurrentMeal();
-    if (!ParseWholeNumber(m_energyText->GetValue(), target) || meal.empty())
+    const bool typed = ParseTypedNumber(m_energyText->GetValue(), target);
+    if (typed && meal.empty())
         return;
     // A target too large for the meal's numbers counts as no number at all.
-    const double ratio = target / GroupSum(meal, FoodGroup::All).Energy();
-    if (!ScaleMeal(meal, {&MealTotal(), &MealRest(), &NewMealTotal(), &SelectedFood()}, ratio))
+    if (!typed || !ScaleMeal(meal, {&MealTotal(), &MealRest(), &NewMealTotal(), &SelectedFood()},
+                             target / GroupSum(meal, FoodGroup::All).Energy())) {
+        wxBell();
+        m_layoutPending = true; // the layout pass writes the meal's energy over the refused text
+        Refresh(true);
         return;
+    }
     MarkBalanceStale();
     Refresh(true);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "i18n/elision.h"
 #include "model/food_group.h"
 #include "model/settings.h"
 
@@ -102,5 +103,6 @@ wxString BalancePercentsLabel(const FoodTable& table, int group) {
 }
 
 wxString BalanceBasisCaption(const Dictionary& dictionary) {
-    return Translate(dictionary, "Pourcentage de ") + Translate(dictionary, ProportionBasis());
+    return JoinWithElision(Translate(dictionary, "Pourcentage de "),
+                           Translate(dictionary, ProportionBasis()));
 }

@@ -37,5 +37,6 @@ wxString BalanceSumsLabel(const FoodTable& table, int group);
 // The shares of the three nutrients of group, then its energy and the energy unit.
 wxString BalancePercentsLabel(const FoodTable& table, int group);
 
-// "Pourcentage de " followed by the proportion basis, in the current language.
+// "Pourcentage de " joined to the proportion basis, in the current language: the caption of
+// the basis in the balance and the label of its menu item.
 wxString BalanceBasisCaption(const Dictionary& dictionary);

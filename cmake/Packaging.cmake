@@ -16,6 +16,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The toolkit's translations of its own dialogs, which no library links to; the libraries found
+# by dpkg-shlibdeps are added after it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "wx3.2-i18n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "nutrition calculator for composing balanced meals")
 # The long description, after the summary line.
 set(CPACK_PACKAGE_DESCRIPTION "Repalo keeps a table of foods, each with its food group and the

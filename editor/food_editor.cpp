@@ -11,12 +11,14 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "app/main_frame.h"
 #include "i18n/dictionary.h"
 #include "model/food_group.h"
 #include "model/food_name.h"
 #include "model/numeric.h"
+#include "model/typed_number.h"
 #include "ui/group_list.h"
 #include "ui/main_frame_link.h"
 #include "ui/window_helpers.h"
@@ -59,10 +61,9 @@ void ShowText(wxTextCtrl* field, const wxString& text) {
     field->SetInsertionPointEnd();
 }
 
-// The text as one number within the range of the stored values, or false. ToDouble accepts
-// "inf" and "nan"; the range test refuses them (a NaN compares false).
+// The text as one number, as people type it, within the range of the stored values, or false.
 bool ReadNutrient(const wxString& text, double& value) {
-    return text.ToDouble(&value) && std::fabs(value) <= FLT_MAX;
+    return ParseTypedNumber(text, value) && std::fabs(value) <= FLT_MAX;
 }
 
 } // namespace
@@ -122,9 +123,9 @@ void FicheEdition::CreateControls() {
     m_carbPercentCaption = label(CarbPercentCaptionId, "P%", 145, 55, 40, 20, centred);
     m_protPercentCaption = label(ProtPercentCaptionId, "G%", 205, 55, 40, 20, centred);
     m_fatPercentCaption = label(FatPercentCaptionId, "L%", 265, 55, 40, 20, centred);
-    m_percentCaption = label(PercentCaptionId, "Pourcent de", 10, 55, 120, 20, wxST_NO_AUTORESIZE);
+    m_percentCaption = label(PercentCaptionId, "Pourcentages", 10, 55, 120, 20, wxST_NO_AUTORESIZE);
     m_energyCaption =
-        label(EnergyCaptionId, L"Valeur energétique", 320, 55, 160, 20, wxST_NO_AUTORESIZE);
+        label(EnergyCaptionId, L"Valeur énergétique", 320, 55, 160, 20, wxST_NO_AUTORESIZE);
 
     const auto field = [this](wxWindowID fieldId, int x, int y, int width) {
         return new wxTextCtrl(this, fieldId, wxEmptyString, wxPoint(x, y), wxSize(width, 25),
@@ -199,7 +200,7 @@ void FicheEdition::UpdateSummary(const FoodItem& item) {
     // The name field is refilled by FillControls, which always follows a refresh.
     m_countLabel->SetLabel(*m_mainFileName + Translate(dictionary, L" contient ") +
                            wxString::Format("%4li", static_cast<long>(m_table->size())) + "\t" +
-                           Translate(dictionary, L"Repalo"));
+                           Translate(dictionary, L"aliments"));
     m_carbCaption->SetLabel(Translate(dictionary, L"Glucides").Left(3));
     m_protCaption->SetLabel(Translate(dictionary, L"Protides").Left(3));
     m_fatCaption->SetLabel(Translate(dictionary, L"Lipides").Left(3));
@@ -283,6 +284,7 @@ void FicheEdition::OnGroupSelected(wxCommandEvent&) {
 void FicheEdition::EnterNutrient(wxTextCtrl* field, float NutrientValues::*nutrient) {
     double typed = 0;
     if (!ReadNutrient(field->GetValue(), typed)) {
+        wxBell();
         MarkChanged(ModeBrowse); // the refill shows the stored value again
         return;
     }

@@ -7,8 +7,19 @@ set -euo pipefail
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${REPALO_BUILD_DIR:-$REPO_ROOT/build}"
 
-packages=(g++ make cmake libwxgtk3.2-dev libgtest-dev libbenchmark-dev xvfb xauth xdotool
-    python3 dpkg-dev file lintian desktop-file-utils appstream)
+packages=(g++ make cmake libwxgtk3.2-dev wx3.2-i18n locales libgtest-dev libbenchmark-dev xvfb
+    xauth xdotool python3 dpkg-dev file lintian desktop-file-utils appstream)
+# The French and Spanish locales let the tests read numbers under a French numeric locale; the
+# program itself works without them.
+locales=(fr_FR.UTF-8 es_ES.UTF-8)
+
+as_root() {
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo "$@"
+    else
+        "$@"
+    fi
+}
 
 install_missing_packages() {
     local missing=() package
@@ -19,13 +30,25 @@ install_missing_packages() {
     done
     if [ "${#missing[@]}" -gt 0 ]; then
         echo "Installing missing packages: ${missing[*]}"
-        local sudo_cmd=()
-        if [ "$(id -u)" -ne 0 ]; then
-            sudo_cmd=(sudo)
-        fi
-        "${sudo_cmd[@]}" apt-get update
-        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
+        as_root apt-get update
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
             "${missing[@]}"
+    fi
+}
+
+generate_missing_locales() {
+    local missing=() name
+    for name in "${locales[@]}"; do
+        if ! locale -a | grep -qix "${name/UTF-8/utf8}"; then
+            missing+=("$name")
+        fi
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Generating missing locales: ${missing[*]}"
+        for name in "${missing[@]}"; do
+            as_root sed -i "s/^# *\($name UTF-8\)/\1/" /etc/locale.gen
+        done
+        as_root locale-gen
     fi
 }
 
@@ -39,6 +62,7 @@ configure_and_build() {
 }
 
 install_missing_packages
+generate_missing_locales
 if [ "${REPALO_SETUP_PACKAGES_ONLY:-}" != 1 ]; then
     configure_and_build "$BUILD_DIR"
 fi

@@ -119,7 +119,7 @@ std::string PixelAt(const wxImage& image, int x, int y) {
 TEST_F(AboutBoxTest, StartsHiddenAndIsBuiltInFrench) {
     EXPECT_FALSE(m_about->IsShown());
     EXPECT_EQ(m_about->GetParent(), m_frame);
-    EXPECT_EQ(m_about->GetTitle(), "A propos");
+    EXPECT_EQ(m_about->GetTitle(), L"À propos");
     EXPECT_EQ(Texts(), (std::vector<wxString>{"Repalo", "2.2.2.1 W 32", L"Conçu de 1999 à 2026"}));
     const wxButton* button = OnlyChild<wxButton>(m_about);
     ASSERT_NE(button, nullptr);
@@ -177,10 +177,9 @@ TEST_F(AboutBoxTest, TitleButtonAndKeyTextsFollowTheLanguageVersionNever) {
         void (MainFrame::*command)(wxCommandEvent&);
         wxString title, button, name, dates;
     } steps[] = {
-        {&MainFrame::OnEnglish, "About Repalo", "Close", "Foods", "Designed from 1999 to 2026"},
-        {&MainFrame::OnSpanish, "Acerca de Repalo", "Cerrar", "Alimentos",
-         L"Diseñado de 1999 a 2026"},
-        {&MainFrame::OnFrench, "A propos", "Fermer", "Repalo", L"Conçu de 1999 à 2026"},
+        {&MainFrame::OnEnglish, "About Repalo", "Close", "Repalo", "Designed from 1999 to 2026"},
+        {&MainFrame::OnSpanish, "Acerca de Repalo", "Cerrar", "Repalo", L"Diseñado de 1999 a 2026"},
+        {&MainFrame::OnFrench, L"À propos", "Fermer", "Repalo", L"Conçu de 1999 à 2026"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.title);

@@ -174,12 +174,12 @@ TEST_F(CommandWiringTest, LanguageItemsAndToolsRelabelTheWindow) {
         const wchar_t* firstMenu;
         const wchar_t* languageMenu;
     } steps[] = {
-        {"Castellano item", false, Id::Spanish, Spanish, L"Alimentos", L"Archivos", L"Lenguaje"},
-        {"Français item", false, Id::French, French, L"Repalo", L"Fichiers", L"Langage"},
-        {"English item", false, Id::English, English, L"Foods", L"Files", L"Language"},
-        {"español tool", true, Id::Spanish, Spanish, L"Alimentos", L"Archivos", L"Lenguaje"},
-        {"English tool", true, Id::English, English, L"Foods", L"Files", L"Language"},
-        {"Français tool", true, Id::French, French, L"Repalo", L"Fichiers", L"Langage"},
+        {"Castellano item", false, Id::Spanish, Spanish, L"Repalo", L"Archivos", L"Idioma"},
+        {"Français item", false, Id::French, French, L"Repalo", L"Fichiers", L"Langue"},
+        {"English item", false, Id::English, English, L"Repalo", L"Files", L"Language"},
+        {"español tool", true, Id::Spanish, Spanish, L"Repalo", L"Archivos", L"Idioma"},
+        {"English tool", true, Id::English, English, L"Repalo", L"Files", L"Language"},
+        {"Français tool", true, Id::French, French, L"Repalo", L"Fichiers", L"Langue"},
     };
     const wxWindowID languages[] = {Id::French, Id::English, Id::Spanish};
     for (const auto& step : steps) {

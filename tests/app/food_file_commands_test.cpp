@@ -103,8 +103,9 @@ TEST_F(FoodFileCommandsTest, AMessageDuringALoadShowsNoOtherMessage) {
         std::string bytes;
         const wchar_t* message;
         unsigned listed;
-    } cases[] = {{"empty.rplo", "", L"Liste vide", 1},
-                 {"old.rplo", LegacyPomme(), L"Ce fichier est récupéré de l'ancien format.", 2}};
+    } cases[] = {
+        {"empty.rplo", "", L"Liste vide", 1},
+        {"old.rplo", LegacyPomme(), L"Ce fichier a été converti depuis l'ancien format.", 2}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         WriteBytes(Path(test.name), test.bytes);
@@ -165,13 +166,15 @@ TEST_F(FoodFileCommandsTest, FileDialogsSpeakTheCurrentLanguage) {
         const wchar_t* suggested;
         const wchar_t* wildcard;
     } cases[] = {
-        {&MainFrame::OnFrench, L"Ouvrir un fichier d'repalo", L"Enregistrer sous...", L"Sans titre",
-         L"Fichiers d'repalo(*.rplo)|*.rplo|Tous fichiers(*.*)|*.*|Fichiers CSV(*.csv)|*.csv"},
-        {&MainFrame::OnEnglish, L"Open a foods' collection", L"Save as...", L"No title",
-         L"Foods' files(*.rplo)|*.rplo|Tous fichiers(*.*)|*.*|CSV files(*.csv)|*.csv"},
-        {&MainFrame::OnSpanish, L"Abrir una archiva de alimentos", L"Almacenar como...",
-         L"Sin título",
-         L"Archivos de alimentos(*.rplo)|*.rplo|Tous fichiers(*.*)|*.*|Archivos CSV(*.csv)|*.csv"},
+        {&MainFrame::OnFrench, L"Ouvrir un fichier d'aliments", L"Enregistrer sous...",
+         L"Sans titre",
+         L"Fichiers d'aliments (*.rplo)|*.rplo|Tous les fichiers (*.*)|*.*|Fichiers CSV "
+         L"(*.csv)|*.csv"},
+        {&MainFrame::OnEnglish, L"Open a food file", L"Save as...", L"Untitled",
+         L"Food files (*.rplo)|*.rplo|All files (*.*)|*.*|CSV files (*.csv)|*.csv"},
+        {&MainFrame::OnSpanish, L"Abrir un archivo de alimentos", L"Guardar como...", L"Sin título",
+         L"Archivos de alimentos (*.rplo)|*.rplo|Todos los archivos (*.*)|*.*|Archivos CSV "
+         L"(*.csv)|*.csv"},
     };
     for (const auto& c : cases) {
         ClearRecords();

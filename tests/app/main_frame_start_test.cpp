@@ -101,7 +101,7 @@ TEST_F(MainFrameStartTest, UnwritableDataDirectoryKeepsTheFoodFileInTheUserDataD
 TEST_F(MainFrameStartTest, EnglishStartAddsTheTranslatedBalanceFood) {
     wxSetEnv("LANG", "en_US.UTF-8");
     StartMainFrame();
-    EXPECT_EQ(m_frame->GetTitle(), "Foods");
+    EXPECT_EQ(m_frame->GetTitle(), "Repalo");
     EXPECT_NE(AvailableFoods().find("Balance"), AvailableFoods().end());
     PaintNow(m_frame);
     EXPECT_EQ(ListedFoods(m_frame->m_foodChoice),
@@ -113,7 +113,8 @@ TEST_F(MainFrameStartTest, LegacyDefaultFileShowsTheNoticeOnceAndIsSavedInTheCur
     WriteBytes(path, LegacyFoodRecord("glu", 10.0f, 0.0f, 0.0f, 100.0f, 1));
     StartMainFrame();
     ASSERT_EQ(ShownMessages().size(), 1u);
-    EXPECT_TRUE(ShownMessages()[0].StartsWith(L"Ce fichier est récupéré de l'ancien format."));
+    EXPECT_TRUE(
+        ShownMessages()[0].StartsWith(L"Ce fichier a été converti depuis l'ancien format."));
     const auto glu = AvailableFoods().find("glu");
     ASSERT_NE(glu, AvailableFoods().end());
     EXPECT_EQ(glu->second.group, 1);

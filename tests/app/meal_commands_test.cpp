@@ -246,15 +246,35 @@ TEST_F(MealTest, AdjustToZeroOrANegativeEnergyLowersEveryFoodToTheFloor) {
     }
 }
 
-TEST_F(MealTest, AdjustIgnoresTextThatIsNotAFiniteNumber) {
+// A refused text is replaced by the energy in force, at the repaint that follows.
+TEST_F(MealTest, AdjustRefusesTextThatIsNotAFiniteNumberAndShowsTheEnergyAgain) {
     Choose("Pain");
     Command(&MainFrame::OnPlus);
-    for (const char* text : {"abc", "12abc", "", "inf", "nan", "1e999", "-inf", "12 "}) {
+    PaintNow(m_frame);
+    const wxString inForce = m_frame->m_energyText->GetValue();
+    for (const char* text : {"abc", "12abc", "", "inf", "nan", "1e999", "-inf", "4,5,6", "1 00"}) {
         Adjust(text);
         EXPECT_FLOAT_EQ(MealQuantity("Pain"), 5.001f) << text;
+        PaintNow(m_frame);
+        EXPECT_EQ(m_frame->m_energyText->GetValue(), inForce) << text;
     }
-    Adjust("  12"); // leading white space is accepted
-    EXPECT_NE(MealQuantity("Pain"), 5.001f);
+}
+
+// The energy is typed as people write numbers: decimal comma, spaces between thousands, white
+// space around.
+TEST_F(MealTest, AdjustReadsADecimalCommaAndGroupedThousands) {
+    ComposeMealOfTwoFoods();
+    const struct {
+        const wchar_t* typed;
+        double energy;
+    } cases[] = {{L"1 000", 1000}, {L"1\u202F234,5", 1234.5}, {L"  12 ", 12}, {L"4,5", 4.5}};
+    for (const auto& c : cases) {
+        Adjust(c.typed);
+        EXPECT_NEAR(GroupSum(CurrentMeal(), FoodGroup::All).Energy(), c.energy, 0.02)
+            << wxString(c.typed);
+        PaintNow(m_frame);
+        EXPECT_EQ(m_frame->m_energyText->GetValue(), c.typed); // the typed text stays
+    }
 }
 
 // A finite target too large for the meal's numbers counts as no number: the meal and the

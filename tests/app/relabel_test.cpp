@@ -1,14 +1,21 @@
-// Switching the interface language at run time relabels the main window, its menus and tools.
+// Switching the interface language at run time relabels the main window, its menus and tools,
+// and brings the toolkit's own texts into the language; numbers keep the decimal point.
+#include <clocale>
+#include <libintl.h>
+
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
+#include <wx/stockitem.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/tooltip.h>
+#include <wx/utils.h>
 
 #include "about/about_box.h"
 #include "app/main_frame.h"
@@ -18,6 +25,7 @@
 #include "graph/triangle_window.h"
 #include "i18n/language.h"
 #include "model/settings.h"
+#include "model/typed_number.h"
 #include "support/gui_test_support.h"
 
 namespace {
@@ -33,11 +41,11 @@ struct Expected {
 
 const Expected french{French,           "Repalo",
                       "Choisit",        L"Valeur de l'incrément",
-                      "Triangle",       {"Fichiers", "Outils", L"Paramètres", "Langage", "Aide"},
-                      L"énergie en kJ", L"Pourcentage de énergie",
+                      "Triangle",       {"Fichiers", "Outils", L"Paramètres", "Langue", "Aide"},
+                      L"énergie en kJ", L"Pourcentage d'énergie",
                       "Ouvrir"};
 const Expected english{English,
-                       "Foods",
+                       "Repalo",
                        "Choose",
                        "Increment step",
                        "Triangle",
@@ -46,14 +54,40 @@ const Expected english{English,
                        "Percent of energy",
                        "Open"};
 const Expected spanish{Spanish,
-                       "Alimentos",
+                       "Repalo",
                        "Elige",
-                       "Incremente",
+                       "Valor del incremento",
                        L"Triángulo",
-                       {"Archivos", "Herramientos", L"Parámetros", "Lenguaje", "Ayuda"},
-                       L"Unidad de energíakJ",
+                       {"Archivos", "Herramientas", L"Parámetros", "Idioma", "Ayuda"},
+                       L"Unidad de energía kJ",
                        L"Porcentaje de energía",
                        "Abrir"};
+
+// The titles, labels and tooltips of the window and all its descendants, then its menus' titles
+// and items and its tools' tooltips, in the order met.
+void CollectTexts(const wxWindow* window, std::vector<wxString>& texts) {
+    texts.push_back(window->IsTopLevel() ? static_cast<const wxTopLevelWindow*>(window)->GetTitle()
+                                         : window->GetLabel());
+    if (const wxToolTip* tip = window->GetToolTip())
+        texts.push_back(tip->GetTip());
+    for (const wxWindow* child : window->GetChildren())
+        CollectTexts(child, texts);
+}
+
+std::vector<wxString> ShownTexts(const MainFrame* frame) {
+    std::vector<wxString> texts;
+    CollectTexts(frame, texts);
+    const wxMenuBar* bar = frame->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        texts.push_back(bar->GetMenuLabelText(i));
+        for (const wxMenuItem* item : bar->GetMenu(i)->GetMenuItems())
+            texts.push_back(item->GetItemLabelText());
+    }
+    const wxToolBar* tools = frame->GetToolBar();
+    for (size_t i = 0; i < tools->GetToolsCount(); ++i)
+        texts.push_back(tools->GetToolByPos(static_cast<int>(i))->GetShortHelp());
+    return texts;
+}
 
 class RelabelTest : public MainFrameTest {
 protected:
@@ -99,6 +133,16 @@ protected:
     }
 };
 
+// Numbers are written and read with a decimal point whatever the locale.
+void ExpectNumbersWithADecimalPoint() {
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_EQ(wxString::Format("%4.1f", 4.5), " 4.5");
+    double number = 0;
+    EXPECT_TRUE(wxString("4.5").ToDouble(&number));
+    EXPECT_TRUE(ParseTypedNumber("4,5", number));
+    EXPECT_EQ(number, 4.5);
+}
+
 } // namespace
 
 TEST_F(RelabelTest, FrenchToEnglishToSpanishAndBack) {
@@ -109,6 +153,28 @@ TEST_F(RelabelTest, FrenchToEnglishToSpanishAndBack) {
     ExpectLabels(spanish);
     Switch(&MainFrame::OnFrench);
     ExpectLabels(french);
+}
+
+// Every text shown in one language is found again from any other: a switch between any two
+// languages gives the same texts as the first switch into the target language.
+TEST_F(RelabelTest, EveryTextComesBackFromEachLanguageToEachOther) {
+    const std::vector<wxString> french = ShownTexts(m_frame);
+    Switch(&MainFrame::OnEnglish);
+    const std::vector<wxString> english = ShownTexts(m_frame);
+    Switch(&MainFrame::OnSpanish);
+    const std::vector<wxString> spanish = ShownTexts(m_frame);
+    EXPECT_NE(english, french);
+    EXPECT_NE(spanish, english);
+    const std::pair<void (MainFrame::*)(wxCommandEvent&), const std::vector<wxString>*> steps[] = {
+        {&MainFrame::OnFrench, &french}, // from Spanish
+        {&MainFrame::OnSpanish, &spanish},
+        {&MainFrame::OnEnglish, &english}, // from Spanish
+        {&MainFrame::OnFrench, &french},
+    };
+    for (const auto& [command, expected] : steps) {
+        Switch(command);
+        EXPECT_EQ(ShownTexts(m_frame), *expected) << CurrentLanguage();
+    }
 }
 
 TEST_F(RelabelTest, SwitchingToTheCurrentLanguageChangesNothing) {
@@ -126,7 +192,7 @@ TEST_F(RelabelTest, ComposedSettingsLabelsFollowTheSettingsInEveryLanguage) {
     } cases[] = {
         {&MainFrame::OnFrench, L"énergie en kcal", "Pourcentage de masse"},
         {&MainFrame::OnEnglish, "energy unit kcal", "Percent of weight"},
-        {&MainFrame::OnSpanish, L"Unidad de energíakcal", "Porcentaje de masa"},
+        {&MainFrame::OnSpanish, L"Unidad de energía kcal", "Porcentaje de masa"},
     };
     for (const auto& c : cases) {
         Switch(c.command);
@@ -134,6 +200,42 @@ TEST_F(RelabelTest, ComposedSettingsLabelsFollowTheSettingsInEveryLanguage) {
         EXPECT_EQ(m_frame->GetMenuBar()->GetLabel(Id::Basis), c.basis);
         EXPECT_EQ(m_frame->m_unitLabel->GetLabel(), "kcal");
     }
+}
+
+TEST_F(RelabelTest, ToolkitTextsFollowTheInterfaceLanguage) {
+    const struct {
+        void (MainFrame::*command)(wxCommandEvent&);
+        const char *cancel, *preview, *gtkCancel;
+    } steps[] = {
+        {&MainFrame::OnSpanish, "Cancelar", "Previsualización de la impresión", "_Cancelar"},
+        {&MainFrame::OnEnglish, "Cancel", "Print Preview", "_Cancel"},
+        {&MainFrame::OnFrench, "Annuler", "Aperçu avant impression", "A_nnuler"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.cancel);
+        Switch(step.command);
+        EXPECT_EQ(wxGetTranslation("Cancel"), wxString::FromUTF8(step.cancel));
+        EXPECT_EQ(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS), wxString::FromUTF8(step.cancel));
+        EXPECT_EQ(wxGetTranslation("Print Preview"), wxString::FromUTF8(step.preview));
+        // The file chooser and the print dialog take their words from GTK's own catalogue.
+        EXPECT_STREQ(dgettext("gtk30", "_Cancel"), step.gtkCancel);
+        ExpectNumbersWithADecimalPoint();
+    }
+}
+
+// A French desktop: the locale of the environment serves GTK's texts, never the numbers.
+TEST_F(RelabelTest, FrenchLocaleOfTheDesktopLeavesNumbersWithADecimalPoint) {
+    wxString saved;
+    const bool wasSet = wxGetEnv("LC_ALL", &saved);
+    wxSetEnv("LC_ALL", "fr_FR.UTF-8");
+    Switch(&MainFrame::OnSpanish);
+    Switch(&MainFrame::OnFrench);
+    EXPECT_STREQ(dgettext("gtk30", "_Cancel"), "A_nnuler");
+    ExpectNumbersWithADecimalPoint();
+    if (wasSet)
+        wxSetEnv("LC_ALL", saved);
+    else
+        wxUnsetEnv("LC_ALL");
 }
 
 class StartLanguageTest : public RelabelTest {
@@ -185,20 +287,20 @@ TEST_F(StartLanguageTest, SpanishFromLangReachesTheChildWindowsOnceShown) {
     EXPECT_EQ(m_frame->m_about->GetTitle(), "Acerca de Repalo");
     EXPECT_EQ(
         labels(m_frame->m_about),
-        (std::vector<wxString>{"Alimentos", "2.2.2.1 W 32", L"Diseñado de 1999 a 2026", "Cerrar"}));
+        (std::vector<wxString>{"Repalo", "2.2.2.1 W 32", L"Diseñado de 1999 a 2026", "Cerrar"}));
 
     EXPECT_EQ(balance->GetTitle(), "Equilibrio de la comida");
     EXPECT_EQ(balance->m_percentLabel->GetLabel(), "Porcentaje");
     EXPECT_EQ(balance->m_printButton->GetLabel(), L"Impresión");
     EXPECT_EQ(balance->m_basisLabel->GetLabel(), L"Porcentaje de energía");
-    EXPECT_EQ(balance->m_groupCombo->GetString(7), "Todos grupos");
+    EXPECT_EQ(balance->m_groupCombo->GetString(7), "Todos los grupos");
     EXPECT_TRUE(balance->m_balanceText->GetValue().StartsWith(
-        L"Corriente comida\nnombre\tGlú\tPro\tLíp\tQtd\n"));
+        L"Estado de la comida actual\nnombre\tGlú\tPro\tLíp\tCant.\n"));
 
     EXPECT_EQ(editor->GetTitle(), "Modificaciones de los alimentos");
-    EXPECT_EQ(editor->m_undoButton->GetLabel(), "Cancela");
-    EXPECT_EQ(editor->m_renameButton->GetLabel(), "Nuevo nombre");
-    EXPECT_EQ(editor->m_countLabel->GetLabel(), "defaut.rplocontiene   5\tAlimentos");
+    EXPECT_EQ(editor->m_undoButton->GetLabel(), "Deshacer");
+    EXPECT_EQ(editor->m_renameButton->GetLabel(), "Renombra");
+    EXPECT_EQ(editor->m_countLabel->GetLabel(), "defaut.rplo contiene    5\talimentos");
     EXPECT_EQ(editor->m_fatCaption->GetLabel(), L"Líp");
-    EXPECT_EQ(editor->m_groupCombo->GetString(7), "Todos grupos");
+    EXPECT_EQ(editor->m_groupCombo->GetString(7), "Todos los grupos");
 }

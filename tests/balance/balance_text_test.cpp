@@ -86,12 +86,12 @@ TEST_F(BalanceTextTest, TextsFollowTheLanguage) {
         const wchar_t* foodFileHeading;
     } cases[] = {
         {French, L"nom\tGlu\tPro\tLip\tQté", L"Bilan repas pour le groupe Tous les groupes",
-         L"Pourcentage de énergie", L"Fichier d'aliment : mes repas.rplo"},
+         L"Pourcentage d'énergie", L"Fichier d'aliments : mes repas.rplo"},
         {English, L"name\tCar\tPro\tFat\tQty", L"Meal balance for the group All groups",
-         L"Percent of energy", L"Foods' file : mes repas.rplo"},
-        {Spanish, L"nombre\tGlú\tPro\tLíp\tQtd",
-         L"Equilibrio de la comida para el grupoTodos grupos", L"Porcentaje de energía",
-         L"Archivo de alimentomes repas.rplo"},
+         L"Percent of energy", L"Food file: mes repas.rplo"},
+        {Spanish, L"nombre\tGlú\tPro\tLíp\tCant.",
+         L"Equilibrio de la comida para el grupo Todos los grupos", L"Porcentaje de energía",
+         L"Archivo de alimentos: mes repas.rplo"},
     };
     for (const auto& c : cases) {
         CurrentLanguage() = c.language;

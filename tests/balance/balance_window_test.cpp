@@ -87,12 +87,12 @@ TEST_F(BalanceWindowTest, OpensOnTheMealAndOnTheFoodFile) {
     EXPECT_EQ(m_balance->m_table, &CurrentMeal());
     EXPECT_EQ(GroupEntries(), GroupNames());
     ExpectBalance(FoodGroup::All, L"État du menu en cours");
-    EXPECT_EQ(m_balance->m_basisLabel->GetLabel(), L"Pourcentage de énergie");
+    EXPECT_EQ(m_balance->m_basisLabel->GetLabel(), L"Pourcentage d'énergie");
 
     Open(&MainFrame::OnAvailableFoods);
-    EXPECT_EQ(m_balance->GetTitle(), "Repalo disponibles");
+    EXPECT_EQ(m_balance->GetTitle(), "Aliments disponibles");
     EXPECT_EQ(m_balance->m_table, &AvailableFoods());
-    ExpectBalance(FoodGroup::All, "Fichier d'aliment : defaut.rplo");
+    ExpectBalance(FoodGroup::All, "Fichier d'aliments : defaut.rplo");
     EXPECT_TRUE(
         m_balance->m_balanceText->GetValue().Contains("\nPomme\t12.0\t 0.3\t 0.2\t100.0\n"));
 }
@@ -115,7 +115,7 @@ TEST_F(BalanceWindowTest, SelectedGroupSurvivesCloseReopenAndLanguageChange) {
     Open(&MainFrame::OnAvailableFoods);
     SelectGroup(FoodGroup::Grain);
     EXPECT_EQ(m_balance->m_selectedGroup, FoodGroup::Grain);
-    ExpectBalance(FoodGroup::Grain, "Fichier d'aliment : defaut.rplo");
+    ExpectBalance(FoodGroup::Grain, "Fichier d'aliments : defaut.rplo");
     EXPECT_FALSE(m_balance->m_balanceText->GetValue().Contains("Pomme"));
 
     // Closing only hides the window: it stays a child of the main window, with its state.
@@ -158,17 +158,17 @@ TEST_F(BalanceWindowTest, LanguageCommandsRelabelEveryTextOfTheShownWindow) {
          "Name" + spaces(24) + "Carbohyd" + spaces(2) + "Protein" + spaces(6) + "Fat" + spaces(3) +
              "Qty",
          L"weight", L"Percent", L"Print", L"Percent of energy", L"All groups",
-         L"Foods' file : defaut.rplo"},
+         L"Food file: defaut.rplo"},
         {&MainFrame::OnSpanish, L"Alimentos disponibles",
-         "Nombre" + spaces(21) + L"Glúcido" + spaces(2) + L"proteína" + spaces(4) + L"Lípidos" +
-             spaces(3) + "Qtd",
-         L"masa", L"Porcentaje", L"Impresión", L"Porcentaje de energía", L"Todos grupos",
-         L"Archivo de alimentodefaut.rplo"},
-        {&MainFrame::OnFrench, L"Repalo disponibles",
+         "Nombre" + spaces(21) + L"Glúcido" + spaces(2) + L"Proteína" + spaces(4) + L"Lípidos" +
+             spaces(3) + "Cant.",
+         L"masa", L"Porcentaje", L"Impresión", L"Porcentaje de energía", L"Todos los grupos",
+         L"Archivo de alimentos: defaut.rplo"},
+        {&MainFrame::OnFrench, L"Aliments disponibles",
          "Nom" + spaces(25) + "Glucide" + spaces(3) + "Protides" + spaces(2) + "Lipides" +
              spaces(3) + L"Qté",
-         L"masse", L"Pourcentages", L"Impression", L"Pourcentage de énergie", L"Tous les groupes",
-         L"Fichier d'aliment : defaut.rplo"},
+         L"masse", L"Pourcentages", L"Impression", L"Pourcentage d'énergie", L"Tous les groupes",
+         L"Fichier d'aliments : defaut.rplo"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.title);
@@ -196,7 +196,7 @@ TEST_F(BalanceWindowTest, NoSelectionMeansAllGroups) {
     m_balance->m_refreshPending = true;
     PaintNow(m_balance);
     ASSERT_TRUE(WaitFor([this] { return !m_balance->m_refreshPending; }));
-    ExpectBalance(FoodGroup::All, "Fichier d'aliment : defaut.rplo");
+    ExpectBalance(FoodGroup::All, "Fichier d'aliments : defaut.rplo");
     EXPECT_EQ(m_balance->m_selectedGroup, FoodGroup::All);
 }
 

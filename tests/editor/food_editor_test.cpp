@@ -104,7 +104,7 @@ TEST_F(FoodEditorTest, OpensOnTheFirstFoodWithTheMainWindowDisabledUntilClosed) 
     EXPECT_EQ(m_editor->m_groupCombo->GetCount(), 8u);
     EXPECT_EQ(m_editor->m_groupCombo->GetSelection(), 4);
     EXPECT_EQ(m_editor->m_groupCombo->GetString(7), "Tous les groupes");
-    EXPECT_EQ(m_editor->m_countLabel->GetLabel(), "defaut.rplo contient    6\tRepalo");
+    EXPECT_EQ(m_editor->m_countLabel->GetLabel(), "defaut.rplo contient    6\taliments");
     EXPECT_EQ(m_editor->m_carbCaption->GetLabel(), "Glu");
     EXPECT_EQ(EnabledControls(), "name values delete rename ");
 
@@ -171,18 +171,21 @@ TEST_F(FoodEditorTest, NutrientsAreKeptWithinTheReferenceMass) {
     const struct {
         float storedProtein; // with carbohydrate 10 and fat 30
         wxTextCtrl* FicheEdition::*field;
-        const char* typed;
+        const wchar_t* typed;
         float carbohydrate, protein, fat;
     } cases[] = {
-        {20, &FicheEdition::m_carbText, "80", 100 - 50 - 0.01f, 20, 30},
-        {20, &FicheEdition::m_carbText, "30", 30, 20, 30},
-        {20, &FicheEdition::m_carbText, "  -12.5", -12.5f, 20, 30},
-        {20, &FicheEdition::m_protText, "90", 10, 100 - 40 - 0.01f, 30},
-        {nan, &FicheEdition::m_protText, "5", 10, 5, 30}, // a value read from a damaged file
-        {20, &FicheEdition::m_fatText, "1e30", 10, 20, 100 - 30 - 0.01f},
+        {20, &FicheEdition::m_carbText, L"80", 100 - 50 - 0.01f, 20, 30},
+        {20, &FicheEdition::m_carbText, L"30", 30, 20, 30},
+        {20, &FicheEdition::m_carbText, L"  -12.5", -12.5f, 20, 30},
+        {20, &FicheEdition::m_carbText, L"4,5", 4.5f, 20, 30},
+        {20, &FicheEdition::m_carbText, L"1 000", 100 - 50 - 0.01f, 20, 30},
+        {20, &FicheEdition::m_fatText, L"-1\u00A0000,5", 10, 20, -1000.5f},
+        {20, &FicheEdition::m_protText, L"90", 10, 100 - 40 - 0.01f, 30},
+        {nan, &FicheEdition::m_protText, L"5", 10, 5, 30}, // a value read from a damaged file
+        {20, &FicheEdition::m_fatText, L"1e30", 10, 20, 100 - 30 - 0.01f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(wxString(c.typed));
         AvailableFoods()["Riz"] = FoodItem("Riz", 10, c.storedProtein, 30, 100, 2).values;
         Enter(m_editor->m_nameText, "Riz");
         Enter(m_editor->*c.field, c.typed);
@@ -198,7 +201,8 @@ TEST_F(FoodEditorTest, NutrientsAreKeptWithinTheReferenceMass) {
 TEST_F(FoodEditorTest, TextThatIsNoFiniteNumberIsRefusedAndTheStoredValueShownAgain) {
     Enter(m_editor->m_nameText, "Riz");
     Enter(m_editor->m_protText, "5"); // the change that stays undoable
-    for (const char* typed : {"abc", "12abc", "", "inf", "-inf", "nan", "1e40", "1e999"}) {
+    for (const char* typed :
+         {"abc", "12abc", "", "inf", "-inf", "nan", "1e40", "1e999", "4,5,6", "1.000,5", "1 00"}) {
         SCOPED_TRACE(typed);
         Enter(m_editor->m_carbText, typed);
         EXPECT_EQ(Stored("Riz").carbohydrate, 10.0f);
@@ -257,10 +261,10 @@ TEST_F(FoodEditorTest, RenamingToAnExistingOrEmptyNameIsRefused) {
         Language language;
         const wchar_t* message;
     } cases[] = {
-        {"PAIN", French, L"Impossible! existe déjà!"},
-        {"", French, L"Impossible! existe déjà!"},
-        {"  \t", French, L"Impossible! existe déjà!"},
-        {"riz", English, L"Try again! already present"},
+        {"PAIN", French, L"Impossible ! Ce nom existe déjà."},
+        {"", French, L"Impossible ! Ce nom existe déjà."},
+        {"  \t", French, L"Impossible ! Ce nom existe déjà."},
+        {"riz", English, L"Impossible! This name already exists."},
     };
     const std::string before = Describe(AvailableFoods());
     for (const auto& c : cases) {
@@ -397,15 +401,15 @@ TEST_F(FoodEditorTest, TextsFollowTheLanguageWhenTheEditorOpensAgain) {
     EXPECT_EQ(m_editor->m_groupCombo->GetCount(), 8u);
     EXPECT_EQ(m_editor->m_groupCombo->GetSelection(), 4);
     EXPECT_NE(m_editor->m_groupCombo->GetString(7), "Tous les groupes");
-    EXPECT_EQ(m_editor->m_countLabel->GetLabel(), "defaut.rplo  of     6\tFoods");
+    EXPECT_EQ(m_editor->m_countLabel->GetLabel(), "defaut.rplo contains    6\tfoods");
     EXPECT_EQ(m_editor->m_carbCaption->GetLabel(), "Car");
     EXPECT_EQ(m_editor->m_fatCaption->GetLabel(), "Fat");
-    EXPECT_EQ(m_editor->m_energyCaption->GetLabel(), L"Valeur energétique");
+    EXPECT_EQ(m_editor->m_energyCaption->GetLabel(), L"Valeur énergétique");
 }
 
 // The main window's language commands reach the open editor: the relabelling translates its
-// title and buttons at once, the editor rebuilds its count and nutrient captions at its next
-// refresh, and the captions that are no dictionary texts stay as created.
+// title, buttons and fixed captions at once (the letters "P%", "G%", "L%" stay), and the editor
+// rebuilds its count and nutrient captions at its next refresh.
 TEST_F(FoodEditorTest, LanguageCommandsRelabelTheOpenEditor) {
     struct Texts {
         const wchar_t* title;
@@ -413,24 +417,26 @@ TEST_F(FoodEditorTest, LanguageCommandsRelabelTheOpenEditor) {
         const wchar_t* count;
         std::vector<wxString> captions; // carbohydrate, protein, fat
         const wchar_t* allGroups;
+        std::vector<wxString> fixed; // the percentage and energy captions
     };
-    const Texts french{L"Editeur d'repalo",
+    const Texts french{L"Éditeur d'aliments",
                        {"Annule", "Ajoute", "Supprime", "Renomme"},
-                       L"defaut.rplo contient    6\tRepalo",
+                       L"defaut.rplo contient    6\taliments",
                        {"Glu", "Pro", "Lip"},
-                       L"Tous les groupes"};
+                       L"Tous les groupes",
+                       {"P%", "G%", "L%", "Pourcentages", L"Valeur énergétique"}};
     const Texts english{L"Foods manager",
-                        {"Cancel", "Add", "Delete", "Rename"},
-                        L"defaut.rplo  of     6\tFoods",
+                        {"Undo", "Add", "Delete", "Rename"},
+                        L"defaut.rplo contains    6\tfoods",
                         {"Car", "Pro", "Fat"},
-                        L"All groups"};
+                        L"All groups",
+                        {"P%", "G%", "L%", "Percent", "Energy value"}};
     const Texts spanish{L"Modificaciones de los alimentos",
-                        {"Cancela", L"Añade", "Suprime", "Nuevo nombre"},
-                        L"defaut.rplocontiene   6\tAlimentos",
+                        {"Deshacer", L"Añade", "Suprime", "Renombra"},
+                        L"defaut.rplo contiene    6\talimentos",
                         {L"Glú", "Pro", L"Líp"},
-                        L"Todos grupos"};
-    // "Nuevo nombre" is the Spanish text of two entries: the rename button's must win, on the
-    // way back to French and to English.
+                        L"Todos los grupos",
+                        {"P%", "G%", "L%", "Porcentaje", L"Valor energético"}};
     const std::pair<void (MainFrame::*)(wxCommandEvent&), const Texts*> steps[] = {
         {&MainFrame::OnEnglish, &english}, {&MainFrame::OnSpanish, &spanish},
         {&MainFrame::OnFrench, &french},   {&MainFrame::OnSpanish, &spanish},
@@ -442,7 +448,6 @@ TEST_F(FoodEditorTest, LanguageCommandsRelabelTheOpenEditor) {
             texts.push_back(control->GetLabel());
         return texts;
     };
-    const std::vector<wxString> fixed{"P%", "G%", "L%", "Pourcent de", L"Valeur energétique"};
     for (const auto& [command, texts] : steps) {
         const Texts& step = *texts;
         SCOPED_TRACE(step.title);
@@ -467,7 +472,7 @@ TEST_F(FoodEditorTest, LanguageCommandsRelabelTheOpenEditor) {
         EXPECT_EQ(labels({m_editor->m_carbPercentCaption, m_editor->m_protPercentCaption,
                           m_editor->m_fatPercentCaption, m_editor->m_percentCaption,
                           m_editor->m_energyCaption}),
-                  fixed);
+                  step.fixed);
     }
 }
 

@@ -97,7 +97,7 @@ const ImportCase importCases[] = {
       {L"Soupe de l\u00E9gumes et", Values(7, 5, 1, 1, 100)}}},
     {"groups by name in any language and case, and by code",
      "nom;groupe;glu;pro;lip\nA;fruits;1;0;0\nB;Cereales;1;0;0\nC;CORPS GRAS;0;0;1\n"
-     "D;meat & meat alternative;0;1;0\nE;\"l\xC3\xA1\x63teo;\";1;1;1\nF;0;0;1;0\n"
+     "D;meat & meat alternative;0;1;0\nE;L\xC3\xA1\x63teos;1;1;1\nF;0;0;1;0\n"
      "G;tous les groupes;0;0;0\nH;Cuidit\xC3\xA9s;1;0;0\n",
      {{"A", Values(4, 1, 0, 0, 100)},
       {"B", Values(2, 1, 0, 0, 100)},

@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "i18n/dictionary.h"
+#include "i18n/elision.h"
 #include "support/core_fixture.h"
 
 namespace {
@@ -43,12 +44,12 @@ wxString Spaces(size_t count) {
 
 } // namespace
 
-TEST_F(DictionaryTest, HoldsEveryEntryWithItsEnglishAndSpanishTextsOnly) {
-    EXPECT_EQ(dictionary.size(), 80u);
+TEST_F(DictionaryTest, HoldsEveryEntryWithItsThreeTexts) {
+    EXPECT_EQ(dictionary.size(), 82u);
     for (const auto& [key, texts] : dictionary) {
-        EXPECT_EQ(texts.size(), 2u) << key;
-        EXPECT_EQ(texts.count(English), 1u) << key;
-        EXPECT_EQ(texts.count(Spanish), 1u) << key;
+        EXPECT_EQ(texts.size(), 3u) << key;
+        for (Language language : {French, English, Spanish})
+            EXPECT_FALSE(texts.at(language).empty()) << key << " " << language;
     }
 }
 
@@ -66,9 +67,9 @@ TEST_F(DictionaryTest, ColumnHeaderKeepsItsSpacing) {
              "Qty",
          60},
         {Spanish,
-         "Nombre" + Spaces(21) + L"Glúcido" + Spaces(2) + L"proteína" + Spaces(4) + L"Lípidos" +
-             Spaces(3) + "Qtd",
-         61},
+         "Nombre" + Spaces(21) + L"Glúcido" + Spaces(2) + L"Proteína" + Spaces(4) + L"Lípidos" +
+             Spaces(3) + "Cant.",
+         63},
     };
     ASSERT_EQ(dictionary.count(header), 1u);
     for (const auto& c : cases) {
@@ -80,17 +81,13 @@ TEST_F(DictionaryTest, ColumnHeaderKeepsItsSpacing) {
 
 TEST_F(DictionaryTest, TranslateGivesTheTextOfTheCurrentLanguage) {
     const TextCase cases[] = {
-        {French, L"Tous fichiers", L"Tous fichiers"}, // no key: unchanged in every language
-        {English, L"Tous fichiers", L"Tous fichiers"},
-        {Spanish, L"Tous fichiers", L"Tous fichiers"},
-        {French, L"Repalo disponibles", L"Repalo disponibles"},
+        {French, L"Liste vide", L"Liste vide"}, // no key: unchanged in every language
+        {English, L"Liste vide", L"Liste vide"},
+        {Spanish, L"Liste vide", L"Liste vide"},
+        {French, L"Aide", L"Aide"}, // the key itself is the French text
         {English, L"Repalo disponibles", L"Available foods"},
-        {Spanish, L"Repalo disponibles", L"Alimentos disponibles"},
         {French, L"énergie en ", L"énergie en "},
         {English, L"énergie en ", L"energy unit "},
-        {Spanish, L"énergie en ", L"Unidad de energía"},
-        {English, L" contient ", L"  of  "},
-        {Spanish, L" contient ", L"contiene"},
         {English, L"Fichier d'aide non trouvé\n", L"Help file not found\n"},
         {Spanish, L"Fichier d'aide non trouvé\n", L"Ayuda no encontrada"},
         {English, L"énergie", L"energy"},
@@ -106,23 +103,86 @@ TEST_F(DictionaryTest, TranslateGivesTheTextOfTheCurrentLanguage) {
         EXPECT_EQ(In(c.language, c.text), c.expected) << wxString(c.text) << " " << c.language;
 }
 
+// The texts mended in one language or more; the keys stay as they were.
+TEST_F(DictionaryTest, MendedTextsReadRightInEveryLanguage) {
+    const struct {
+        const wchar_t *key, *french, *english, *spanish;
+    } cases[] = {
+        {L"A propos", L"À propos", L"About Repalo", L"Acerca de Repalo"},
+        {L"Repalo disponibles", L"Aliments disponibles", L"Available foods",
+         L"Alimentos disponibles"},
+        {L"Editeur d'repalo", L"Éditeur d'aliments", L"Foods manager",
+         L"Modificaciones de los alimentos"},
+        {L"Fichiers d'repalo", L"Fichiers d'aliments", L"Food files", L"Archivos de alimentos"},
+        {L"Ouvrir un fichier d'repalo", L"Ouvrir un fichier d'aliments", L"Open a food file",
+         L"Abrir un archivo de alimentos"},
+        {L"repalo protidiques", L"aliments protidiques", L"Meat & Meat alternative",
+         L"Alimentos proteicos"},
+        {L"parmi les repalo disponibles", L"parmi les aliments disponibles",
+         L"among available foods", L"entre los alimentos disponibles"},
+        {L"Repalo", L"Repalo", L"Repalo", L"Repalo"},
+        {L"aliments", L"aliments", L"foods", L"alimentos"},
+        {L" contient ", L" contient ", L" contains ", L" contiene "},
+        {L"Fichier d'aliment : ", L"Fichier d'aliments : ", L"Food file: ",
+         L"Archivo de alimentos: "},
+        {L"Ce fichier est récupéré de l'ancien format. Enregistrez le sous un nouveau nom si vous "
+         L"voulez conservez l'original",
+         L"Ce fichier a été converti depuis l'ancien format. Enregistrez-le sous un nouveau nom si "
+         L"vous voulez conserver l'original.",
+         L"This file has been converted from an older format. Save it under a new name to keep "
+         L"both versions.",
+         L"Este archivo se ha convertido desde un formato anterior. Guárdelo con un nombre nuevo "
+         L"para conservar ambas versiones."},
+        {L"Impossible! existe déjà!", L"Impossible ! Ce nom existe déjà.",
+         L"Impossible! This name already exists.", L"¡Imposible! Ese nombre ya existe."},
+        {L"Langage", L"Langue", L"Language", L"Idioma"},
+        {L"Annule", L"Annule", L"Undo", L"Deshacer"},
+        {L"Renomme", L"Renomme", L"Rename", L"Renombra"},
+        {L"laitages", L"laitages", L"Milk & milk products", L"Lácteos"},
+        {L"Outils", L"Outils", L"Tools", L"Herramientas"},
+        {L"pour le groupe ", L"pour le groupe ", L"for the group ", L"para el grupo "},
+        {L"énergie en ", L"énergie en ", L"energy unit ", L"Unidad de energía "},
+        {L"Tous les groupes", L"Tous les groupes", L"All groups", L"Todos los grupos"},
+        {L"Enregistrer", L"Enregistrer", L"Save", L"Guardar"},
+        {L"Enregistrer sous...", L"Enregistrer sous...", L"Save as...", L"Guardar como..."},
+        {L"Sauve le fichier en cours", L"Sauve le fichier en cours", L"Save the current file",
+         L"Guarda el archivo actual"},
+        {L"État du menu en cours", L"État du menu en cours", L"Current meal's state",
+         L"Estado de la comida actual"},
+        {L"Qté", L"Qté", L"Qty", L"Cant."},
+        {L"Valeur de l'incrément", L"Valeur de l'incrément", L"Increment step",
+         L"Valor del incremento"},
+        {L"Sans titre", L"Sans titre", L"Untitled", L"Sin título"},
+        {L"Tous fichiers", L"Tous les fichiers", L"All files", L"Todos los archivos"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(In(French, c.key), c.french) << wxString(c.key);
+        EXPECT_EQ(In(English, c.key), c.english) << wxString(c.key);
+        EXPECT_EQ(In(Spanish, c.key), c.spanish) << wxString(c.key);
+    }
+}
+
 TEST_F(DictionaryTest, TranslateAnyRecognisesATextInAnyLanguage) {
     const TextCase cases[] = {
         {English, L"Elige", L"Choose"},
         {English, L"Choisit", L"Choose"},
         {Spanish, L"Choose", L"Elige"},
         {French, L"Elige", L"Choisit"},
-        // "Nuevo nombre" is the Spanish text of "Nouv. nom" and of "Renomme": the later key wins.
-        {English, L"Nuevo nombre", L"Rename"},
-        {French, L"Nuevo nombre", L"Renomme"},
-        {English, L"New name", L"New name"},
+        {English, L"Nuevo nombre", L"New name"},
+        {French, L"Renombra", L"Renomme"},
+        // A mended French text and the key it was mended from are both recognised.
+        {English, L"Éditeur d'aliments", L"Foods manager"},
+        {French, L"Editeur d'repalo", L"Éditeur d'aliments"},
+        {Spanish, L"À propos", L"Acerca de Repalo"},
+        {French, L"About Repalo", L"À propos"},
+        {English, L"Repalo", L"Repalo"},
         {Spanish, L"Triangle", L"Triángulo"},
         {French, L"Triangle", L"Triangle"},
         {English, L"Triangle", L"Triangle"},
         {French, L"Triángulo", L"Triangle"},
         {English, L"Choose ", L"Choose "},
         {Spanish, L"+", L"+"},
-        {English, L"Unidad de energía", L"energy unit "},
+        {English, L"Unidad de energía ", L"energy unit "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AnyIn(c.language, c.text), c.expected) << wxString(c.text) << " " << c.language;
@@ -134,8 +194,6 @@ TEST_F(DictionaryTest, EveryTextComesBackInEveryLanguage) {
         const wxString& key = entry.first;
         for (Language from : languages) {
             const wxString text = In(from, key);
-            if (text == L"Nuevo nombre")
-                continue; // shared by two entries, checked above
             for (Language to : languages)
                 EXPECT_EQ(AnyIn(to, text), In(to, key)) << key << " " << from << " -> " << to;
         }
@@ -145,7 +203,7 @@ TEST_F(DictionaryTest, EveryTextComesBackInEveryLanguage) {
 TEST_F(DictionaryTest, AddEntryNeverChangesAnExistingEntry) {
     Dictionary own = BuildDictionary();
     AddEntry(own, "Aide", "Assistance", "Socorro");
-    EXPECT_EQ(own.size(), 80u);
+    EXPECT_EQ(own.size(), 82u);
     CurrentLanguage() = English;
     EXPECT_EQ(Translate(own, "Aide"), "Help");
     CurrentLanguage() = Spanish;
@@ -153,7 +211,31 @@ TEST_F(DictionaryTest, AddEntryNeverChangesAnExistingEntry) {
 
     AddEntry(own, "Nouveau", "New", "Nuevo");
     EXPECT_EQ(Translate(own, "Nouveau"), "Nuevo");
-    EXPECT_EQ(own.size(), 81u);
+    EXPECT_EQ(own.size(), 83u);
+    CurrentLanguage() = French;
+    EXPECT_EQ(Translate(own, "Nouveau"), "Nouveau");
+    AddEntry(own, "Ancien", "Old", "Viejo", L"Récent");
+    EXPECT_EQ(Translate(own, "Ancien"), L"Récent");
+}
+
+TEST_F(DictionaryTest, FrenchJoinsDeToAVowelWithAnApostrophe) {
+    const struct {
+        Language language;
+        const wchar_t *head, *tail, *joined;
+    } cases[] = {
+        {French, L"Pourcentage de ", L"énergie", L"Pourcentage d'énergie"},
+        {French, L"Pourcentage de ", L"masse", L"Pourcentage de masse"},
+        {French, L"de ", L"Aliments", L"d'Aliments"},
+        {French, L"Valeur de ", L"", L"Valeur de "},
+        {French, L"énergie en ", L"kJ", L"énergie en kJ"},
+        {French, L"Monde ", L"énergie", L"Monde énergie"}, // "de" must be a word of its own
+        {Spanish, L"Porcentaje de ", L"energía", L"Porcentaje de energía"},
+        {English, L"Percent of ", L"energy", L"Percent of energy"},
+    };
+    for (const auto& c : cases) {
+        CurrentLanguage() = c.language;
+        EXPECT_EQ(JoinWithElision(c.head, c.tail), c.joined) << wxString(c.head) << c.tail;
+    }
 }
 
 TEST_F(DictionaryTest, LanguageComesFromTheFirstTwoCharactersOfLang) {

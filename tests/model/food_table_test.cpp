@@ -116,9 +116,14 @@ TEST_F(FoodTableTest, BalanceReferenceComesFromTheTableOrJoinsIt) {
 }
 
 TEST_F(FoodTableTest, GroupNamesFollowTheLanguage) {
-    const wchar_t* const french[] = {
-        L"repalo protidiques", L"laitages", L"féculents", L"corps gras",
-        L"crudités",           L"cuidités", L"sucres",    L"Tous les groupes"};
+    const wchar_t* const french[] = {L"aliments protidiques",
+                                     L"laitages",
+                                     L"féculents",
+                                     L"corps gras",
+                                     L"crudités",
+                                     L"cuidités",
+                                     L"sucres",
+                                     L"Tous les groupes"};
     GroupNameTable names = BuildGroupNameTable();
     EXPECT_EQ(names.size(), 8u);
     for (int code = 0; code < 8; ++code)
@@ -131,5 +136,5 @@ TEST_F(FoodTableTest, GroupNamesFollowTheLanguage) {
     EXPECT_EQ(GroupName(names, 2), "Grain, bread & cereals");
     EXPECT_EQ(GroupName(names, 7), "All groups");
     CurrentLanguage() = Spanish;
-    EXPECT_EQ(GroupName(BuildGroupNameTable(), 1), L"lácteo;");
+    EXPECT_EQ(GroupName(BuildGroupNameTable(), 1), L"Lácteos");
 }

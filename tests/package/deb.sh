@@ -6,11 +6,11 @@
 # Usage: deb.sh BUILD_DIR CPACK VERSION. Needs DISPLAY, xdotool, python3, cmp, dpkg-deb, lintian,
 # desktop-file-validate and appstreamcli.
 # The package must pass desktop-file-validate and appstreamcli with no finding above pedantic
-# and lintian with no error or warning; its desktop entry, metadata, icon and file type must name
-# one another; the unpacked program must print its version, find its data directory beside its
-# binary, come up, write the default food file (160 bytes) into ~/.local/share/repalo since its
-# data directory is read-only, with a copy of each shipped food table beside it, and exit with
-# status 0 when its window is closed.
+# and lintian with no error or warning, and depend on the toolkit's translations; its desktop
+# entry, metadata, icon and file type must name one another; the unpacked program must print its
+# version, find its data directory beside its binary, come up, write the default food file
+# (160 bytes) into ~/.local/share/repalo since its data directory is read-only, with a copy of
+# each shipped food table beside it, and exit with status 0 when its window is closed.
 set -euo pipefail
 
 build_dir=${1:?usage: deb.sh BUILD_DIR CPACK VERSION}
@@ -62,6 +62,9 @@ if ! output=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1); then
     fail "appstreamcli validate:"$'\n'"$output"
 fi
 lintian_output=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian:"$'\n'"$lintian_output"
+# The toolkit's own dialogs speak the interface language only with its translations installed.
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ ", $depends," == *", wx3.2-i18n,"* ]] || fail "the package does not depend on wx3.2-i18n: $depends"
 
 # What the validators do not check: the files name one another and what they name is there.
 mime_type=$(sed -n 's/^MimeType=\(.*\);$/\1/p' "$desktop")

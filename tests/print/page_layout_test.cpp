@@ -132,7 +132,7 @@ TEST_F(BalancePageTextTest, HeaderAndFoodLines) {
 TEST_F(BalancePageTextTest, SummaryCountsLightFoodsAndSpacesValuesByThree) {
     EXPECT_EQ(BalanceSummaryLines(BuildDictionary(), m_table, FoodGroup::All),
               (std::array<wxString, 4>{"Bilan repas pour le groupe Tous les groupes",
-                                       "63.0   10.5    4.5   200.1 gr", L"Pourcentage de énergie",
+                                       "63.0   10.5    4.5   200.1 gr", L"Pourcentage d'énergie",
                                        "75.3   12.6   12.1   1398.2 kJ"}));
 
     const FoodTable empty;

@@ -107,11 +107,11 @@ TEST_F(PrintPreviewTest, TrianglePreviewIsApplicationModalUntilClosed) {
     EXPECT_TRUE(m_frame->IsEnabled());
 }
 
-TEST_F(PrintPreviewTest, TrianglePreviewTitleFollowsTheLanguage) {
+TEST_F(PrintPreviewTest, TrianglePreviewIsTitledWithTheProgramsNameInEveryLanguage) {
     wxCommandEvent event;
     m_frame->OnEnglish(event);
     m_frame->OnPrint(event);
-    wxPreviewFrame* frame = OpenedPreview("Foods", m_frame);
+    wxPreviewFrame* frame = OpenedPreview("Repalo", m_frame);
     ASSERT_NE(frame, nullptr);
     ClosePreview(frame);
 }
@@ -129,7 +129,7 @@ TEST_F(PrintPreviewTest, BalancePreviewOfTheMealSelectsAllGroupsWhenNoneIs) {
     balance->OnPreviewBalance(event);
     EXPECT_EQ(balance->m_groupCombo->GetSelection(), FoodGroup::All);
     // Titled for the available foods also when the window shows the meal.
-    wxPreviewFrame* frame = OpenedPreview("Repalo disponibles", balance);
+    wxPreviewFrame* frame = OpenedPreview("Aliments disponibles", balance);
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(balance->IsEnabled());
     const auto [preview, shown, printing] = PrintoutsOf<BilanPrintout>(frame);
