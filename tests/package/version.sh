@@ -9,11 +9,14 @@ program=${1:?usage: version.sh PROGRAM VERSION}
 version=${2:?usage: version.sh PROGRAM VERSION}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/repalo-version.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The listing of the files before the requests lies outside $work: written inside, it would be
+# listed or not depending on whether find ran before the shell created it.
+before=$(mktemp "${TMPDIR:-/tmp}/repalo-version-listing.XXXXXX")
+trap 'rm -rf "$work" "$before"' EXIT
 # A prefix of the program's own, with an empty writable data directory and home.
 mkdir -p "$work/prefix/bin" "$work/prefix/share/repalo" "$work/home"
 cp "$program" "$work/prefix/bin/repalo"
-find "$work" | sort >"$work/listing.before"
+find "$work" | sort >"$before"
 
 failures=0
 fail() {
@@ -33,9 +36,9 @@ run_request() {
         fail "$1" "wrote to the error output:"
         cat "$work/errors"
     fi
-    if ! find "$work" | sort | grep -vx "$work/errors" | cmp -s "$work/listing.before" -; then
+    if ! find "$work" | sort | grep -vx "$work/errors" | cmp -s "$before" -; then
         fail "$1" "files were created:"
-        find "$work" | sort | grep -vx "$work/errors" | diff "$work/listing.before" - || true
+        find "$work" | sort | grep -vx "$work/errors" | diff "$before" - || true
     fi
 }
 
