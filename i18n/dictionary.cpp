@@ -71,7 +71,7 @@ const Entry entries[] = {
     {L"Modifie", L"Change", L"Cambia"},
     {L"Nom                         Glucide   Protides  Lipides   Qté",
      L"Name                        Carbohyd  Protein      Fat   Qty",
-     L"Nombre                     Glúcido  Proteína    Lípidos   Cant."},
+     L"Nombre                     Glúcido  Proteína    Lípidos  Cant."},
     {L"nom", L"name", L"nombre"},
     {L"Nouv. nom", L"New name", L"Nuevo nombre"},
     {L"Outils", L"Tools", L"Herramientas"},

@@ -161,7 +161,7 @@ TEST_F(BalanceWindowTest, LanguageCommandsRelabelEveryTextOfTheShownWindow) {
          L"Food file: defaut.rplo"},
         {&MainFrame::OnSpanish, L"Alimentos disponibles",
          "Nombre" + spaces(21) + L"Glúcido" + spaces(2) + L"Proteína" + spaces(4) + L"Lípidos" +
-             spaces(3) + "Cant.",
+             spaces(2) + "Cant.",
          L"masa", L"Porcentaje", L"Impresión", L"Porcentaje de energía", L"Todos los grupos",
          L"Archivo de alimentos: defaut.rplo"},
         {&MainFrame::OnFrench, L"Aliments disponibles",

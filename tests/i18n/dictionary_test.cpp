@@ -68,8 +68,8 @@ TEST_F(DictionaryTest, ColumnHeaderKeepsItsSpacing) {
          60},
         {Spanish,
          "Nombre" + Spaces(21) + L"Glúcido" + Spaces(2) + L"Proteína" + Spaces(4) + L"Lípidos" +
-             Spaces(3) + "Cant.",
-         63},
+             Spaces(2) + "Cant.",
+         62},
     };
     ASSERT_EQ(dictionary.count(header), 1u);
     for (const auto& c : cases) {
