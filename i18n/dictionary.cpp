@@ -56,7 +56,7 @@ const Entry entries[] = {
     {L"État du menu en cours", L"Current meal's state", L"Estado de la comida actual"},
     {L"féculents", L"Grain, bread & cereals", L"Cereales"},
     {L"Fermer", L"Close", L"Cerrar"},
-    {L"Fichier d'aide non trouvé\n", L"Help file not found\n", L"Ayuda no encontrada"},
+    {L"Fichier d'aide non trouvé\n", L"Help file not found\n", L"Archivo de ayuda no encontrado\n"},
     {L"Fichier d'aliment : ", L"Food file: ", L"Archivo de alimentos: ", L"Fichier d'aliments : "},
     {L"Fichiers d'repalo", L"Food files", L"Archivos de alimentos", L"Fichiers d'aliments"},
     {L"Fichiers", L"Files", L"Archivos"},

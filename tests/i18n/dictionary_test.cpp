@@ -89,7 +89,6 @@ TEST_F(DictionaryTest, TranslateGivesTheTextOfTheCurrentLanguage) {
         {French, L"énergie en ", L"énergie en "},
         {English, L"énergie en ", L"energy unit "},
         {English, L"Fichier d'aide non trouvé\n", L"Help file not found\n"},
-        {Spanish, L"Fichier d'aide non trouvé\n", L"Ayuda no encontrada"},
         {English, L"énergie", L"energy"},
         {English, L"Énergie", L"Énergie"}, // keys are case-sensitive
         {English, L"Fichiers CSV", L"CSV files"},
@@ -153,6 +152,8 @@ TEST_F(DictionaryTest, MendedTextsReadRightInEveryLanguage) {
         {L"Valeur de l'incrément", L"Valeur de l'incrément", L"Increment step",
          L"Valor del incremento"},
         {L"Sans titre", L"Sans titre", L"Untitled", L"Sin título"},
+        {L"Fichier d'aide non trouvé\n", L"Fichier d'aide non trouvé\n", L"Help file not found\n",
+         L"Archivo de ayuda no encontrado\n"},
         {L"Tous fichiers", L"Tous les fichiers", L"All files", L"Todos los archivos"},
     };
     for (const auto& c : cases) {
