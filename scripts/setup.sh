@@ -37,9 +37,10 @@ install_missing_packages() {
 }
 
 generate_missing_locales() {
-    local missing=() name
+    local missing=() name available
+    available=$(locale -a)
     for name in "${locales[@]}"; do
-        if ! locale -a | grep -qix "${name/UTF-8/utf8}"; then
+        if ! grep -qix "${name/UTF-8/utf8}" <<<"$available"; then
             missing+=("$name")
         fi
     done
