@@ -33,11 +33,7 @@ bool MainFrame::LoadFoodFile(const wxString& path) {
     const bool opened = ReadWholeFile(path, bytes);
     if (opened) {
         m_loadingFoodFile = true;
-        FoodTable& foods = AvailableFoods();
-        foods.clear();
-        const bool looksCurrent = DecodeCurrentLayout(bytes.data(), bytes.size(), foods);
-        if (!IsCurrentLayout(foods, looksCurrent))
-            ReadLegacyFoodFile(bytes);
+        DecodeFoodFile(bytes, AvailableFoods());
     }
     ShowLoadedFoods(opened);
     return opened;
@@ -75,9 +71,15 @@ void MainFrame::ImportCsvFile(const wxString& path) {
         wxMessageBox(notice, "Message", wxOK | wxCENTRE);
 }
 
-void MainFrame::ReadLegacyFoodFile(const std::string& bytes) {
+void MainFrame::DecodeFoodFile(const std::string& bytes, FoodTable& foods) {
+    foods.clear();
+    const bool looksCurrent = DecodeCurrentLayout(bytes.data(), bytes.size(), foods);
+    if (!IsCurrentLayout(foods, looksCurrent))
+        ReadLegacyFoodFile(bytes, foods);
+}
+
+void MainFrame::ReadLegacyFoodFile(const std::string& bytes, FoodTable& foods) {
     const Dictionary dictionary = BuildDictionary();
-    FoodTable& foods = AvailableFoods();
     foods.clear();
     wxMessageBox(Translate(dictionary,
                            L"Ce fichier est récupéré de l'ancien format. Enregistrez le "

@@ -5,7 +5,6 @@
 
 #include <wx/button.h>
 #include <wx/gauge.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
@@ -18,6 +17,7 @@
 #include "model/meal_items.h"
 #include "model/meal_scaling.h"
 #include "model/settings.h"
+#include "ui/user_messages.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void MainFrame::FillFoodChoice() {
         names.push_back(entry.first);
     m_foodChoice->SetNames(names);
     if (names.empty())
-        wxMessageBox("Liste vide", "Message", wxOK | wxCENTRE);
+        ShowEmptyListMessage();
     else
         m_foodChoice->SetSelection(0);
 }
@@ -149,6 +149,7 @@ void MainFrame::OnMinus(wxCommandEvent&) {
 
 void MainFrame::OnPurge(wxCommandEvent&) {
     CurrentMeal().clear();
+    m_mealFileName.clear();
     SelectedFood() = FoodItem();
     MealTotal() = FoodItem();
     NewMealTotal() = FoodItem();
