@@ -45,13 +45,13 @@ MealSheetPlan PlanMealSheet(std::size_t foodCount, int linesPerPage, int heading
 }
 
 const std::array<SheetColumn, SheetColumnCount>& SheetColumns() {
-    static const std::array<SheetColumn, SheetColumnCount> columns = {{{0, 250, false},
-                                                                       {260, 470, false},
-                                                                       {470, 570, true},
-                                                                       {570, 680, true},
-                                                                       {680, 790, true},
-                                                                       {790, 890, true},
-                                                                       {890, 1000, true}}};
+    static const std::array<SheetColumn, SheetColumnCount> columns = {{{0, 200, false},
+                                                                       {200, 385, false},
+                                                                       {385, 515, true},
+                                                                       {515, 645, true},
+                                                                       {645, 755, true},
+                                                                       {755, 850, true},
+                                                                       {850, 1000, true}}};
     return columns;
 }
 

@@ -74,7 +74,7 @@ void MealSheetPrintout::OnPreparePrinting() {
     if (dc == nullptr)
         return;
     m_pageFont = dc->GetFont();
-    m_pageCount = Plan(ContentArea(), LineHeight()).pageCount;
+    m_pageCount = Plan(TextArea(), LineHeight()).pageCount;
 }
 
 bool MealSheetPrintout::HasPage(int page) {
@@ -201,9 +201,15 @@ void MealSheetPrintout::AddLegend(ComposedPage& page, const wxRect& diagram) {
     }
 }
 
+wxRect MealSheetPrintout::TextArea() {
+    // Slanted letters reach a little beyond their measured extent.
+    SelectFont(true);
+    return ContentArea().Deflate(GetDC()->GetTextExtent("Q").x / 2, 0);
+}
+
 MealSheetPrintout::ComposedPage MealSheetPrintout::ComposePage(int page) {
     ComposedPage composed;
-    const wxRect area = ContentArea();
+    const wxRect area = TextArea();
     const int lineHeight = LineHeight();
     const MealSheetPlan plan = Plan(area, lineHeight);
     AddHeading(composed, page, area, lineHeight);
@@ -236,7 +242,7 @@ bool MealSheetPrintout::OnPrintPage(int page) {
     const ComposedPage composed = ComposePage(page);
     if (!composed.diagram.IsEmpty())
         DrawDiagram(*dc, composed.diagram);
-    const wxRect area = ContentArea();
+    const wxRect area = TextArea();
     dc->SetPen(*wxBLACK_PEN);
     for (const int y : composed.rules)
         dc->DrawLine(area.x, y, area.GetRight(), y);

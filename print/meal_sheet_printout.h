@@ -49,6 +49,8 @@ public:
     int m_pageCount = 1;
 
 private:
+    // The content area with room at its sides for slanted letters.
+    wxRect TextArea();
     int LineHeight();
     int DiagramSide(const wxRect& area, int lineHeight) const;
     MealSheetPlan Plan(const wxRect& area, int lineHeight);
