@@ -58,7 +58,8 @@ wxEND_EVENT_TABLE()
 }
 
 wxString DishDialog::Name() const {
-    return NormaliseName(m_nameText->GetValue());
+    // The field takes no more than a name holds; a text set by other means is cut the same.
+    return NormaliseName(m_nameText->GetValue().Left(FoodNameSize));
 }
 
 int DishDialog::Group() const {

@@ -13,7 +13,7 @@ public:
     // Texts in the current language; group is preselected (a code from 0 to 6).
     DishDialog(wxWindow* parent, int group);
 
-    // The typed name, normalised.
+    // The typed name, cut to 20 characters and normalised.
     wxString Name() const;
     // The chosen group code.
     int Group() const;
