@@ -19,8 +19,7 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     DishDialog::DishDialog(wxWindow* parent, int group)
-    : wxDialog(parent, wxID_ANY,
-               Translate(BuildDictionary(), "Ajouter le repas aux aliments...")) {
+    : wxDialog(parent, wxID_ANY, Translate(BuildDictionary(), "Ajouter le repas aux aliments...")) {
     const Dictionary dictionary = BuildDictionary();
     const GroupNameTable groups = BuildGroupNameTable();
 

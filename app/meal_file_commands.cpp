@@ -1,11 +1,11 @@
 // Meal files: "Ouvrir un repas..." replaces the meal by the foods of a file, "Enregistrer le
 // repas sous..." writes the meal's foods as a food file.
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "app/file_dialog.h"
 #include "app/main_frame.h"
 #include "files/file_bytes.h"
 #include "files/meal_file.h"
@@ -42,13 +42,11 @@ FoodItem LastMealFood(const FoodTable& meal, const FoodTable& available) {
 
 void MainFrame::OnOpenMeal(wxCommandEvent&) {
     const Dictionary dictionary = BuildDictionary();
-    wxFileDialog dialog(this, Translate(dictionary, "Ouvrir un repas..."), wxEmptyString,
-                        wxEmptyString, MealWildcard(dictionary), wxFD_OPEN, wxDefaultPosition,
-                        wxDefaultSize, "filedlg");
-    dialog.Centre(wxBOTH);
-    dialog.SetDirectory(m_foodDir);
-    if (dialog.ShowModal() == wxID_OK)
-        OpenMealFile(dialog.GetPath());
+    const wxString path =
+        ChooseFilePath(this, Translate(dictionary, "Ouvrir un repas..."), wxEmptyString,
+                       MealWildcard(dictionary), wxFD_OPEN, m_foodDir);
+    if (!path.empty())
+        OpenMealFile(path);
 }
 
 bool MainFrame::OpenMealFile(const wxString& path) {
@@ -98,19 +96,15 @@ void MainFrame::OnSaveMealAs(wxCommandEvent&) {
     const Dictionary dictionary = BuildDictionary();
     const wxString suggested =
         m_mealFileName.empty() ? Translate(dictionary, "Sans titre") : m_mealFileName;
-    wxFileDialog dialog(this, Translate(dictionary, "Enregistrer le repas sous..."),
-                        wxEmptyString, suggested, MealWildcard(dictionary),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
-                        "filedlg");
-    dialog.SetFilterIndex(0);
-    dialog.Centre(wxBOTH);
-    dialog.SetDirectory(m_foodDir);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString chosen =
+        ChooseFilePath(this, Translate(dictionary, "Enregistrer le repas sous..."), suggested,
+                       MealWildcard(dictionary), wxFD_SAVE | wxFD_OVERWRITE_PROMPT, m_foodDir);
+    if (chosen.empty())
         return;
     // The dialog asked about the name as typed; a name that gains its extension is asked about
     // here.
-    const wxString path = WithMealExtension(dialog.GetPath());
-    if (path != dialog.GetPath() && wxFileExists(path)) {
+    const wxString path = WithMealExtension(chosen);
+    if (path != chosen && wxFileExists(path)) {
         const wxString question =
             Translate(dictionary, L"Le fichier %s existe déjà. Voulez-vous le remplacer ?");
         if (wxMessageBox(wxString::Format(question, wxFileName(path).GetFullName()), "Message",

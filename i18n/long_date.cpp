@@ -3,8 +3,8 @@
 #include "i18n/dictionary.h"
 
 wxString LongDate(int day, int month, int year) {
-    static const wchar_t* const months[] = {L"janvier", L"février", L"mars",      L"avril",
-                                            L"mai",     L"juin",    L"juillet",   L"août",
+    static const wchar_t* const months[] = {L"janvier",   L"février", L"mars",     L"avril",
+                                            L"mai",       L"juin",    L"juillet",  L"août",
                                             L"septembre", L"octobre", L"novembre", L"décembre"};
     const wxString name = Translate(BuildDictionary(), months[(month - 1) % 12]);
     switch (CurrentLanguage()) {

@@ -62,8 +62,8 @@ int PerMille(int length, int perMille) {
 MealSheetPrintout::MealSheetPrintout(const wxChar* title, Tgraphique* diagram,
                                      const wxString& mealName, const wxString& foodFileName,
                                      const wxString& date)
-    : BasePrintout(title), m_diagram(diagram), m_mealName(mealName),
-      m_foodFileName(foodFileName), m_date(date) {
+    : BasePrintout(title), m_diagram(diagram), m_mealName(mealName), m_foodFileName(foodFileName),
+      m_date(date) {
     m_margins.SetMarginTopLeft(wxPoint(MarginMillimetres, MarginMillimetres));
     m_margins.SetMarginBottomRight(wxPoint(MarginMillimetres, MarginMillimetres));
 }
@@ -135,8 +135,8 @@ void MealSheetPrintout::AddText(ComposedPage& page, const wxString& text, int le
     page.texts.push_back({shown, wxRect(wxPoint(x, top), extent), bold});
 }
 
-void MealSheetPrintout::AddRow(ComposedPage& page, const SheetRow& row, const wxRect& area,
-                               int top, bool bold) {
+void MealSheetPrintout::AddRow(ComposedPage& page, const SheetRow& row, const wxRect& area, int top,
+                               bool bold) {
     SelectFont(bold);
     const int gap = GetDC()->GetTextExtent("Q").x / 2;
     const auto& columns = SheetColumns();
@@ -180,8 +180,8 @@ void MealSheetPrintout::AddSummary(ComposedPage& page, const wxRect& area, int t
     const FoodTable& meal = CurrentMeal();
     page.rules.push_back(top);
     AddRow(page, SheetTotalsRow(dictionary, meal), area, top + 2, true);
-    AddText(page, BalanceBasisCaption(dictionary), area.x, area.GetRight(),
-            top + 2 * lineHeight, false, false);
+    AddText(page, BalanceBasisCaption(dictionary), area.x, area.GetRight(), top + 2 * lineHeight,
+            false, false);
     AddRow(page,
            SheetSharesRow(Translate(dictionary, "Repas"), GroupSum(meal, FoodGroup::All), true),
            area, top + 3 * lineHeight, false);
@@ -257,8 +257,8 @@ bool MealSheetPrintout::OnPrintPage(int page) {
 void MealSheetPrintout::DrawDiagram(wxDC& dc, const wxRect& place) {
     double scaleX = 1, scaleY = 1;
     dc.GetUserScale(&scaleX, &scaleY);
-    const int side = std::clamp(static_cast<int>(std::lround(place.width * scaleX)), 1,
-                                LargestPictureSide);
+    const int side =
+        std::clamp(static_cast<int>(std::lround(place.width * scaleX)), 1, LargestPictureSide);
     wxBitmap picture(side, side, 24);
     {
         wxMemoryDC memory(picture);

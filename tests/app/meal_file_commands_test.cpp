@@ -177,7 +177,8 @@ TEST_F(MealFileTest, SavingAskesForANameUnlessTheMealIsEmpty) {
     EXPECT_EQ(dialog.message, "Enregistrer le repas sous...");
     EXPECT_EQ(dialog.wildcard, "Repas (*.rplm)|*.rplm|Tous fichiers(*.*)|*.*");
     EXPECT_EQ(dialog.directory, m_frame->m_foodDir);
-    EXPECT_EQ(dialog.style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    EXPECT_EQ(dialog.style & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT),
+              wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
 
     CurrentLanguage() = Spanish;
     Command(&MainFrame::OnOpenMeal);

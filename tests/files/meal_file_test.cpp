@@ -5,17 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "files/food_file_format.h"
-
-namespace {
-
-FoodTable Table(std::initializer_list<FoodItem> items) {
-    FoodTable table;
-    for (const FoodItem& item : items)
-        InsertFood(table, item);
-    return table;
-}
-
-} // namespace
+#include "support/food_table_text.h"
 
 TEST(MealFileTest, PathsEndInRplmInAnyCase) {
     const struct {
@@ -37,9 +27,9 @@ TEST(MealFileTest, PathsEndInRplmInAnyCase) {
 
 TEST(MealFileTest, HoldsTheFoodsWithAQuantityAndReadsBackAsACurrentFoodFile) {
     // A food just chosen (0 g) is left out; one lowered to the 0.001 g floor stays.
-    const FoodTable meal = Table({FoodItem("Pain", 25, 4, 0.5f, 50, 2),
-                                  FoodItem("Beurre", 0, 0, 0, 0, 7),
-                                  FoodItem("Pomme", 0.012f, 0.0003f, 0.0002f, 0.001f, 4)});
+    const FoodTable meal =
+        TableOf({FoodItem("Pain", 25, 4, 0.5f, 50, 2), FoodItem("Beurre", 0, 0, 0, 0, 7),
+                 FoodItem("Pomme", 0.012f, 0.0003f, 0.0002f, 0.001f, 4)});
     const FoodTable foods = MealFoods(meal);
     ASSERT_EQ(foods.size(), 2u);
     EXPECT_EQ(foods.count("Beurre"), 0u);
@@ -53,10 +43,10 @@ TEST(MealFileTest, HoldsTheFoodsWithAQuantityAndReadsBackAsACurrentFoodFile) {
 }
 
 TEST(MealFileTest, CountsTheFoodsTheTableLacks) {
-    const FoodTable meal = Table({FoodItem("Pain", 25, 4, 0.5f, 50, 2),
-                                  FoodItem("Gratin", 10, 5, 6, 200, 2),
-                                  FoodItem("pain", 25, 4, 0.5f, 50, 2)});
-    EXPECT_EQ(CountFoodsMissingFrom(meal, Table({FoodItem("Pain", 50, 8, 1, 100, 2)})), 2u)
+    const FoodTable meal =
+        TableOf({FoodItem("Pain", 25, 4, 0.5f, 50, 2), FoodItem("Gratin", 10, 5, 6, 200, 2),
+                 FoodItem("pain", 25, 4, 0.5f, 50, 2)});
+    EXPECT_EQ(CountFoodsMissingFrom(meal, TableOf({FoodItem("Pain", 50, 8, 1, 100, 2)})), 2u)
         << "names differing in case are different foods";
     EXPECT_EQ(CountFoodsMissingFrom(meal, meal), 0u);
     EXPECT_EQ(CountFoodsMissingFrom(FoodTable(), meal), 0u);

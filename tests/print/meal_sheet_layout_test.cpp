@@ -19,12 +19,11 @@ TEST(MealSheetPlanTest, PartsFollowEachOtherAndMoveWholeToTheNextPage) {
         int pages;
         SheetPlace lastFood, summary, diagram;
     } cases[] = {
-        {0, 1, {0, 0}, {1, 4}, {1, 9}},
-        {3, 1, {1, 6}, {1, 7}, {1, 12}},
-        {8, 2, {1, 11}, {1, 12}, {2, 4}},   // the diagram (8 lines) no longer fits
-        {12, 2, {1, 15}, {2, 4}, {2, 9}},   // nor the summary (5 lines)
-        {16, 2, {1, 19}, {2, 4}, {2, 9}},   // a full first page
-        {17, 2, {2, 4}, {2, 5}, {2, 10}},   // the heading starts every page
+        {0, 1, {0, 0}, {1, 4}, {1, 9}},    {3, 1, {1, 6}, {1, 7}, {1, 12}},
+        {8, 2, {1, 11}, {1, 12}, {2, 4}}, // the diagram (8 lines) no longer fits
+        {12, 2, {1, 15}, {2, 4}, {2, 9}}, // nor the summary (5 lines)
+        {16, 2, {1, 19}, {2, 4}, {2, 9}}, // a full first page
+        {17, 2, {2, 4}, {2, 5}, {2, 10}}, // the heading starts every page
         {40, 4, {3, 11}, {3, 12}, {4, 4}},
     };
     for (const auto& c : cases) {
@@ -76,10 +75,8 @@ TEST_F(MealSheetLayoutTest, DatesAreWrittenAsEachLanguageWritesThem) {
         int day, month;
         const wchar_t* text;
     } cases[] = {
-        {French, 16, 12, L"16 décembre 2026"},
-        {French, 1, 8, L"1 août 2026"},
-        {English, 16, 12, L"December 16, 2026"},
-        {Spanish, 16, 12, L"16 de diciembre de 2026"},
+        {French, 16, 12, L"16 décembre 2026"},    {French, 1, 8, L"1 août 2026"},
+        {English, 16, 12, L"December 16, 2026"},  {Spanish, 16, 12, L"16 de diciembre de 2026"},
         {Spanish, 3, 2, L"3 de febrero de 2026"},
     };
     for (const auto& c : cases) {

@@ -136,8 +136,8 @@ TEST_F(MealSheetPrintoutTest, EveryPageKeepsItsTextsAndInkInsideTheMargins) {
                     }
                     EXPECT_TRUE(Holds(drawn.composed, "dejeuner.rplm")) << where;
                     EXPECT_TRUE(Holds(drawn.composed, L"16 décembre 2026")) << where;
-                    EXPECT_TRUE(Holds(drawn.composed, wxString::Format("Page %d/%d", page,
-                                                                       sheet.m_pageCount)));
+                    EXPECT_TRUE(Holds(drawn.composed,
+                                      wxString::Format("Page %d/%d", page, sheet.m_pageCount)));
                     EXPECT_TRUE(Holds(drawn.composed, "Aliment")) << "column titles, " << where;
                     const bool last = page == sheet.m_pageCount;
                     summaries += Holds(drawn.composed, "Total") ? 1 : 0;
@@ -180,8 +180,7 @@ TEST_F(MealSheetPrintoutTest, DiagramShowsTheMealsMarkersAndTheLegend) {
     EXPECT_GT(colours[0x00FF00], 20) << "meal foods and the chosen food";
     EXPECT_GT(colours[0xFF0000], 20) << "the reference";
     EXPECT_GT(colours[0xFFFF00], 20) << "the meal total";
-    for (const wchar_t* legend :
-         {L"Aliments du repas", L"Total du repas", L"Aliment choisi",
-          L"Repas équilibré de référence"})
+    for (const wchar_t* legend : {L"Aliments du repas", L"Total du repas", L"Aliment choisi",
+                                  L"Repas équilibré de référence"})
         EXPECT_TRUE(Holds(page.composed, legend)) << legend;
 }
