@@ -150,6 +150,7 @@ const Entry entries[] = {
     {L"Ajouter le repas aux aliments...", L"Add the meal to the foods...",
      L"Añadir la comida a los alimentos..."},
     {L"Repas", L"Meal", L"Comida"},
+    {L"Table d'aliments : %s", L"Food table: %s", L"Tabla de alimentos: %s"},
     {L"Aliments du repas absents de la table ouverte : %d. Ils restent dans le repas ; ouvrez "
      L"une table qui les contient pour changer leur quantité.",
      L"Foods of the meal missing from the open table: %d. They stay in the meal; open a table "

@@ -44,14 +44,32 @@ MealSheetPlan PlanMealSheet(std::size_t foodCount, int linesPerPage, int heading
     return plan;
 }
 
-const std::array<SheetColumn, SheetColumnCount>& SheetColumns() {
-    static const std::array<SheetColumn, SheetColumnCount> columns = {{{0, 200, false},
-                                                                       {200, 385, false},
-                                                                       {385, 515, true},
-                                                                       {515, 645, true},
-                                                                       {645, 755, true},
-                                                                       {755, 850, true},
-                                                                       {850, 1000, true}}};
+SheetColumns FitSheetColumns(const std::array<int, SheetColumnCount>& needed, int gap, int width) {
+    std::array<int, SheetColumnCount> widths{};
+    long long total = 0;
+    for (std::size_t i = 0; i < SheetColumnCount; ++i) {
+        widths[i] = std::max(0, needed[i]) + gap;
+        total += widths[i];
+    }
+    long long numbers = 0;
+    for (std::size_t i = FirstNumberColumn; i < SheetColumnCount; ++i)
+        numbers += widths[i];
+    if (numbers > width) {
+        for (int& column : widths)
+            column = static_cast<int>(column * std::max(0LL, static_cast<long long>(width)) /
+                                      std::max(1LL, total));
+    } else {
+        const int rest = width - static_cast<int>(numbers);
+        if (widths[0] + widths[1] > rest)
+            widths[0] = std::min(widths[0], std::max(rest / 2, rest - widths[1]));
+        widths[1] = rest - widths[0];
+    }
+    SheetColumns columns{};
+    int left = 0;
+    for (std::size_t i = 0; i < SheetColumnCount; ++i) {
+        columns[i] = {left, left + widths[i]};
+        left += widths[i];
+    }
     return columns;
 }
 

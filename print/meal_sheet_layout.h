@@ -35,14 +35,21 @@ MealSheetPlan PlanMealSheet(std::size_t foodCount, int linesPerPage, int heading
 constexpr std::size_t SheetColumnCount = 7;
 using SheetRow = std::array<wxString, SheetColumnCount>;
 
-// Where each column lies, in thousandths of the table's width: its left and right edges.
-// The first two are left-aligned texts, the others right-aligned numbers.
+// Where a column lies on the table: its left and right edges. The name and the group are
+// left-aligned texts, the others right-aligned numbers.
 struct SheetColumn {
     int left;
     int right;
-    bool rightAligned;
 };
-const std::array<SheetColumn, SheetColumnCount>& SheetColumns();
+using SheetColumns = std::array<SheetColumn, SheetColumnCount>;
+constexpr std::size_t FirstNumberColumn = 2;
+
+// The columns across a table of width, given the width each column's widest text needs and
+// the gap kept between columns. The numbers get what they need at the right; the name and the
+// group share the rest, each getting what it needs when both fit, the group any room left;
+// when they do not fit, the name keeps what it needs up to half of the rest. When the numbers
+// alone do not fit, every column gets its share of width in proportion to its need.
+SheetColumns FitSheetColumns(const std::array<int, SheetColumnCount>& needed, int gap, int width);
 
 // The column titles, the energy in the current unit.
 SheetRow SheetColumnTitles(const Dictionary& dictionary);

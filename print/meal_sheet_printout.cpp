@@ -42,12 +42,14 @@ struct LegendEntry {
     const wchar_t* key;
 };
 
+constexpr int LegendSecondColumn = 500;
+
 const std::vector<LegendEntry>& Legend() {
     static const std::vector<LegendEntry> entries = {
-        {60, 870, {MealFoodMark}, L"Aliments du repas"},
-        {540, 870, {NewTotalMark, MealTotalMark}, L"Total du repas"},
-        {60, 950, {SelectedFoodMark}, L"Aliment choisi"},
-        {540, 950, {ReferenceMark}, L"Repas équilibré de référence"},
+        {40, 870, {MealFoodMark}, L"Aliments du repas"},
+        {LegendSecondColumn, 870, {NewTotalMark, MealTotalMark}, L"Total du repas"},
+        {40, 950, {SelectedFoodMark}, L"Aliment choisi"},
+        {LegendSecondColumn, 950, {ReferenceMark}, L"Repas équilibré de référence"},
     };
     return entries;
 }
@@ -135,23 +137,52 @@ void MealSheetPrintout::AddText(ComposedPage& page, const wxString& text, int le
     page.texts.push_back({shown, wxRect(wxPoint(x, top), extent), bold});
 }
 
+MealSheetPrintout::TableRows MealSheetPrintout::BuildRows(const Dictionary& dictionary) const {
+    TableRows rows;
+    rows.titles = SheetColumnTitles(dictionary);
+    for (const auto& [name, values] : MealFoods(CurrentMeal()))
+        rows.foods.push_back(SheetFoodRow(name, values));
+    const FoodTable& meal = CurrentMeal();
+    rows.totals = SheetTotalsRow(dictionary, meal);
+    rows.mealShares =
+        SheetSharesRow(Translate(dictionary, "Repas"), GroupSum(meal, FoodGroup::All), true);
+    rows.referenceShares = SheetSharesRow(BalanceReference().name, BalanceReference(), false);
+    return rows;
+}
+
+void MealSheetPrintout::FitColumns(const TableRows& rows, int width) {
+    std::array<int, SheetColumnCount> needed{};
+    const auto measure = [&](const SheetRow& row, bool bold) {
+        SelectFont(bold);
+        for (std::size_t i = 0; i < SheetColumnCount; ++i)
+            needed[i] = std::max(needed[i], GetDC()->GetTextExtent(row[i]).x);
+    };
+    measure(rows.titles, true);
+    measure(rows.totals, true);
+    for (const SheetRow& row : rows.foods)
+        measure(row, false);
+    measure(rows.mealShares, false);
+    measure(rows.referenceShares, false);
+    SelectFont(true);
+    m_columns = FitSheetColumns(needed, GetDC()->GetTextExtent("Q").x, width);
+}
+
 void MealSheetPrintout::AddRow(ComposedPage& page, const SheetRow& row, const wxRect& area, int top,
                                bool bold) {
     SelectFont(bold);
-    const int gap = GetDC()->GetTextExtent("Q").x / 2;
-    const auto& columns = SheetColumns();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const int left = area.x + PerMille(area.width, columns[i].left);
-        const int right = area.x + PerMille(area.width, columns[i].right);
-        if (columns[i].rightAligned)
+    const int gap = GetDC()->GetTextExtent("Q").x;
+    for (std::size_t i = 0; i < SheetColumnCount; ++i) {
+        const int left = area.x + m_columns[i].left;
+        const int right = area.x + m_columns[i].right;
+        if (i >= FirstNumberColumn)
             AddText(page, row[i], left + gap, right, top, true, bold);
         else
             AddText(page, row[i], left, right - gap, top, false, bold);
     }
 }
 
-void MealSheetPrintout::AddHeading(ComposedPage& page, int pageNumber, const wxRect& area,
-                                   int lineHeight) {
+void MealSheetPrintout::AddHeading(ComposedPage& page, const TableRows& rows, int pageNumber,
+                                   const wxRect& area, int lineHeight) {
     const Dictionary dictionary = BuildDictionary();
     const wxString pageText =
         wxString::Format(Translate(dictionary, "Page %d/%d"), pageNumber, m_pageCount);
@@ -165,37 +196,36 @@ void MealSheetPrintout::AddHeading(ComposedPage& page, int pageNumber, const wxR
     SelectFont(false);
     const int dateWidth = GetDC()->GetTextExtent(m_date).x;
     const int fileLine = area.y + lineHeight;
-    AddText(page, Translate(dictionary, "Fichier d'aliment : ") + m_foodFileName, area.x,
-            area.GetRight() - dateWidth - gap, fileLine, false, false);
+    AddText(page, wxString::Format(Translate(dictionary, "Table d'aliments : %s"), m_foodFileName),
+            area.x, area.GetRight() - dateWidth - gap, fileLine, false, false);
     AddText(page, m_date, area.x, area.GetRight(), fileLine, true, false);
 
     const int titlesTop = area.y + ColumnTitlesLine * lineHeight;
-    AddRow(page, SheetColumnTitles(dictionary), area, titlesTop, true);
+    AddRow(page, rows.titles, area, titlesTop, true);
     page.rules.push_back(titlesTop + lineHeight - 2);
 }
 
-void MealSheetPrintout::AddSummary(ComposedPage& page, const wxRect& area, int top,
-                                   int lineHeight) {
-    const Dictionary dictionary = BuildDictionary();
-    const FoodTable& meal = CurrentMeal();
+void MealSheetPrintout::AddSummary(ComposedPage& page, const TableRows& rows, const wxRect& area,
+                                   int top, int lineHeight) {
     page.rules.push_back(top);
-    AddRow(page, SheetTotalsRow(dictionary, meal), area, top + 2, true);
-    AddText(page, BalanceBasisCaption(dictionary), area.x, area.GetRight(), top + 2 * lineHeight,
-            false, false);
-    AddRow(page,
-           SheetSharesRow(Translate(dictionary, "Repas"), GroupSum(meal, FoodGroup::All), true),
-           area, top + 3 * lineHeight, false);
-    AddRow(page, SheetSharesRow(BalanceReference().name, BalanceReference(), false), area,
-           top + 4 * lineHeight, false);
+    AddRow(page, rows.totals, area, top + 2, true);
+    AddText(page, BalanceBasisCaption(BuildDictionary()), area.x, area.GetRight(),
+            top + 2 * lineHeight, false, false);
+    AddRow(page, rows.mealShares, area, top + 3 * lineHeight, false);
+    AddRow(page, rows.referenceShares, area, top + 4 * lineHeight, false);
 }
 
-void MealSheetPrintout::AddLegend(ComposedPage& page, const wxRect& diagram) {
+void MealSheetPrintout::AddLegend(ComposedPage& page, const wxRect& diagram, const wxRect& area) {
     const Dictionary dictionary = BuildDictionary();
     SelectFont(false);
     const int textHeight = GetDC()->GetTextExtent("Qg").y;
+    // A text reaches the next column's marker, or the edge of the table.
+    const int columnGap = PerMille(diagram.width, LegendTextOffset);
     for (const LegendEntry& entry : Legend()) {
         const int left = diagram.x + PerMille(diagram.width, entry.x + LegendTextOffset);
-        const int right = diagram.x + PerMille(diagram.width, entry.x + 480);
+        const int right = entry.x < LegendSecondColumn
+                              ? diagram.x + PerMille(diagram.width, LegendSecondColumn) - columnGap
+                              : area.GetRight();
         const int top = diagram.y + PerMille(diagram.width, entry.y) - textHeight / 2;
         AddText(page, Translate(dictionary, entry.key), left, right, top, false, false);
     }
@@ -212,23 +242,22 @@ MealSheetPrintout::ComposedPage MealSheetPrintout::ComposePage(int page) {
     const wxRect area = TextArea();
     const int lineHeight = LineHeight();
     const MealSheetPlan plan = Plan(area, lineHeight);
-    AddHeading(composed, page, area, lineHeight);
+    const TableRows rows = BuildRows(BuildDictionary());
+    FitColumns(rows, area.width);
+    AddHeading(composed, rows, page, area, lineHeight);
 
-    const FoodTable foods = MealFoods(CurrentMeal());
-    auto place = plan.foods.begin();
-    for (const auto& [name, values] : foods) {
-        if (place->page == page)
-            AddRow(composed, SheetFoodRow(name, values), area, area.y + place->line * lineHeight,
+    for (std::size_t food = 0; food < rows.foods.size(); ++food) {
+        if (plan.foods[food].page == page)
+            AddRow(composed, rows.foods[food], area, area.y + plan.foods[food].line * lineHeight,
                    false);
-        ++place;
     }
     if (plan.summary.page == page)
-        AddSummary(composed, area, area.y + plan.summary.line * lineHeight, lineHeight);
+        AddSummary(composed, rows, area, area.y + plan.summary.line * lineHeight, lineHeight);
     if (plan.diagram.page == page) {
         const int side = DiagramSide(area, lineHeight);
         composed.diagram = wxRect(area.x + (area.width - side) / 2,
                                   area.y + (plan.diagram.line + 1) * lineHeight, side, side);
-        AddLegend(composed, composed.diagram);
+        AddLegend(composed, composed.diagram, area);
     }
     return composed;
 }

@@ -49,6 +49,18 @@ public:
     int m_pageCount = 1;
 
 private:
+    // Every row of the sheet's table, whatever its page.
+    struct TableRows {
+        SheetRow titles;
+        std::vector<SheetRow> foods;
+        SheetRow totals;
+        SheetRow mealShares;
+        SheetRow referenceShares;
+    };
+    TableRows BuildRows(const Dictionary& dictionary) const;
+    // Sets m_columns so that the table's texts fit its width as far as they can.
+    void FitColumns(const TableRows& rows, int width);
+
     // The content area with room at its sides for slanted letters.
     wxRect TextArea();
     int LineHeight();
@@ -57,9 +69,11 @@ private:
     void AddText(ComposedPage& page, const wxString& text, int left, int right, int top,
                  bool alignRight, bool bold);
     void AddRow(ComposedPage& page, const SheetRow& row, const wxRect& area, int top, bool bold);
-    void AddHeading(ComposedPage& page, int pageNumber, const wxRect& area, int lineHeight);
-    void AddSummary(ComposedPage& page, const wxRect& area, int top, int lineHeight);
-    void AddLegend(ComposedPage& page, const wxRect& diagram);
+    void AddHeading(ComposedPage& page, const TableRows& rows, int pageNumber, const wxRect& area,
+                    int lineHeight);
+    void AddSummary(ComposedPage& page, const TableRows& rows, const wxRect& area, int top,
+                    int lineHeight);
+    void AddLegend(ComposedPage& page, const wxRect& diagram, const wxRect& area);
     void DrawDiagram(wxDC& dc, const wxRect& place);
     void SelectFont(bool bold);
 
@@ -69,4 +83,5 @@ private:
     wxString m_date;
     wxPageSetupDialogData m_margins;
     wxFont m_pageFont;
+    SheetColumns m_columns{};
 };

@@ -44,7 +44,7 @@ wxString Spaces(size_t count) {
 } // namespace
 
 TEST_F(DictionaryTest, HoldsEveryEntryWithItsEnglishAndSpanishTextsOnly) {
-    EXPECT_EQ(dictionary.size(), 109u);
+    EXPECT_EQ(dictionary.size(), 110u);
     for (const auto& [key, texts] : dictionary) {
         EXPECT_EQ(texts.size(), 2u) << key;
         EXPECT_EQ(texts.count(English), 1u) << key;

@@ -84,3 +84,28 @@ TEST_F(MealSheetLayoutTest, DatesAreWrittenAsEachLanguageWritesThem) {
         EXPECT_EQ(LongDate(c.day, c.month, 2026), c.text);
     }
 }
+
+TEST(MealSheetColumnsTest, NumbersGetTheirWidthAndTheNamesShareTheRest) {
+    const auto lefts = [](const SheetColumns& columns) {
+        std::vector<int> edges;
+        for (const SheetColumn& column : columns)
+            edges.push_back(column.left);
+        edges.push_back(columns.back().right);
+        return edges;
+    };
+    // Room to spare goes to the group; numbers end at the table's right edge.
+    EXPECT_EQ(lefts(FitSheetColumns({100, 80, 40, 40, 40, 40, 50}, 10, 600)),
+              (std::vector<int>{0, 110, 340, 390, 440, 490, 540, 600}));
+    // 140 left for texts that need 200: the name gets half.
+    EXPECT_EQ(lefts(FitSheetColumns({100, 80, 40, 40, 40, 40, 50}, 10, 400)),
+              (std::vector<int>{0, 70, 140, 190, 240, 290, 340, 400}));
+    // A name needing less than half keeps what it needs; the group gets the rest.
+    EXPECT_EQ(lefts(FitSheetColumns({50, 80, 40, 40, 40, 40, 50}, 10, 400)),
+              (std::vector<int>{0, 60, 140, 190, 240, 290, 340, 400}));
+    // A group needing less than the rest leaves it to the name, up to the name's need.
+    EXPECT_EQ(lefts(FitSheetColumns({200, 20, 40, 40, 40, 40, 50}, 10, 350)),
+              (std::vector<int>{0, 60, 90, 140, 190, 240, 290, 350}));
+    // Numbers wider than the table: every column in proportion, within the width.
+    EXPECT_EQ(lefts(FitSheetColumns({90, 90, 90, 90, 90, 90, 90}, 10, 140)),
+              (std::vector<int>{0, 20, 40, 60, 80, 100, 120, 140}));
+}
