@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
+#include <wx/gauge.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
@@ -101,6 +102,8 @@ TEST_F(MealFileTest, SavedMealOpensAsItWas) {
     EXPECT_EQ(m_frame->m_mealFileName, "dejeuner.rplm");
     EXPECT_TRUE(ShownMessages().empty());
     EXPECT_EQ(EnergyText(), energy);
+    EXPECT_EQ(m_frame->m_energyGauge->GetValue(), static_cast<int>(NewMealTotal().Energy()));
+    EXPECT_GT(m_frame->m_energyGauge->GetValue(), 0);
     EXPECT_TRUE(SamePixels(Triangle(), triangle)) << "the same markers and line";
     EXPECT_TRUE(m_frame->m_modifyButton->IsEnabled());
     EXPECT_EQ(AvailableFoods().size(), 3u) << "the table is untouched";
