@@ -1,12 +1,12 @@
 // Opening and saving food files: the loader with its refresh steps, the writer, the three
 // file commands and the start-up load of the default food file; CSV tables are imported by
 // "Ouvrir" and exported by "Enregistrer sous...".
-#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
+#include "app/file_dialog.h"
 #include "app/main_frame.h"
 #include "balance/balance_window.h"
 #include "editor/food_editor.h"
@@ -33,11 +33,7 @@ bool MainFrame::LoadFoodFile(const wxString& path) {
     const bool opened = ReadWholeFile(path, bytes);
     if (opened) {
         m_loadingFoodFile = true;
-        FoodTable& foods = AvailableFoods();
-        foods.clear();
-        const bool looksCurrent = DecodeCurrentLayout(bytes.data(), bytes.size(), foods);
-        if (!IsCurrentLayout(foods, looksCurrent))
-            ReadLegacyFoodFile(bytes);
+        DecodeFoodFile(bytes, AvailableFoods());
     }
     ShowLoadedFoods(opened);
     return opened;
@@ -75,9 +71,15 @@ void MainFrame::ImportCsvFile(const wxString& path) {
         wxMessageBox(notice, "Message", wxOK | wxCENTRE);
 }
 
-void MainFrame::ReadLegacyFoodFile(const std::string& bytes) {
+void MainFrame::DecodeFoodFile(const std::string& bytes, FoodTable& foods) {
+    foods.clear();
+    const bool looksCurrent = DecodeCurrentLayout(bytes.data(), bytes.size(), foods);
+    if (!IsCurrentLayout(foods, looksCurrent))
+        ReadLegacyFoodFile(bytes, foods);
+}
+
+void MainFrame::ReadLegacyFoodFile(const std::string& bytes, FoodTable& foods) {
     const Dictionary dictionary = BuildDictionary();
-    FoodTable& foods = AvailableFoods();
     foods.clear();
     wxMessageBox(Translate(dictionary,
                            L"Ce fichier est récupéré de l'ancien format. Enregistrez le "
@@ -106,13 +108,11 @@ void MainFrame::LoadDefaultFoodFile() {
 
 void MainFrame::OnOpen(wxCommandEvent&) {
     const Dictionary dictionary = BuildDictionary();
-    wxFileDialog dialog(this, Translate(dictionary, "Ouvrir un fichier d'repalo"), wxEmptyString,
-                        wxEmptyString, FoodFileWildcard(dictionary), wxFD_OPEN, wxDefaultPosition,
-                        wxDefaultSize, "filedlg");
-    dialog.Centre(wxBOTH);
-    dialog.SetDirectory(m_foodDir);
-    if (dialog.ShowModal() == wxID_OK)
-        OpenFoodFile(dialog.GetPath());
+    const wxString path =
+        ChooseFilePath(this, Translate(dictionary, "Ouvrir un fichier d'repalo"), wxEmptyString,
+                       FoodFileWildcard(dictionary), wxFD_OPEN, m_foodDir);
+    if (!path.empty())
+        OpenFoodFile(path);
 }
 
 void MainFrame::SetCurrentFoodFile(const wxString& path) {
@@ -151,15 +151,11 @@ void MainFrame::OnSave(wxCommandEvent&) {
 
 void MainFrame::OnSaveAs(wxCommandEvent&) {
     const Dictionary dictionary = BuildDictionary();
-    wxFileDialog dialog(this, Translate(dictionary, "Enregistrer sous..."), wxEmptyString,
-                        Translate(dictionary, "Sans titre"), FoodFileWildcard(dictionary),
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
-                        "filedlg");
-    dialog.SetFilterIndex(0);
-    dialog.Centre(wxBOTH);
-    dialog.SetDirectory(m_foodDir);
-    if (dialog.ShowModal() == wxID_OK)
-        SaveFoodFileAs(dialog.GetPath());
+    const wxString path = ChooseFilePath(
+        this, Translate(dictionary, "Enregistrer sous..."), Translate(dictionary, "Sans titre"),
+        FoodFileWildcard(dictionary), wxFD_SAVE | wxFD_OVERWRITE_PROMPT, m_foodDir);
+    if (!path.empty())
+        SaveFoodFileAs(path);
     Refresh(true);
 }
 

@@ -23,7 +23,9 @@
 namespace MainFrameId {
 const wxWindowID Open = wxNewId(), Save = wxNewId(), SaveAs = wxNewId(), Print = wxNewId(),
                  Quit = wxNewId();
-const wxWindowID AvailableFoods = wxNewId(), MealBalance = wxNewId(), Editor = wxNewId();
+const wxWindowID OpenMeal = wxNewId(), SaveMealAs = wxNewId(), PrintMeal = wxNewId();
+const wxWindowID AvailableFoods = wxNewId(), MealBalance = wxNewId(), Editor = wxNewId(),
+                 AddDish = wxNewId();
 const wxWindowID Unit = wxNewId(), Basis = wxNewId();
 const wxWindowID French = wxNewId(), English = wxNewId(), Spanish = wxNewId();
 const wxWindowID Disclaimer = wxNewId(), About = wxNewId(), Help = wxNewId();
@@ -52,6 +54,10 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(Id::Open, MainFrame::OnOpen)
     EVT_MENU(Id::Save, MainFrame::OnSave)
     EVT_MENU(Id::SaveAs, MainFrame::OnSaveAs)
+    EVT_MENU(Id::OpenMeal, MainFrame::OnOpenMeal)
+    EVT_MENU(Id::SaveMealAs, MainFrame::OnSaveMealAs)
+    EVT_MENU(Id::PrintMeal, MainFrame::OnPrintMeal)
+    EVT_MENU(Id::AddDish, MainFrame::OnAddMealToFoods)
     EVT_MENU(Id::MealBalance, MainFrame::OnMealBalance)
     EVT_MENU(Id::Editor, MainFrame::OnEditor)
     EVT_MENU(Id::AvailableFoods, MainFrame::OnAvailableFoods)

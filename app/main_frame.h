@@ -8,6 +8,8 @@
 
 #include <wx/frame.h>
 
+#include "model/food_table.h"
+
 class APropos;
 class BilanRepas;
 class FicheEdition;
@@ -93,11 +95,25 @@ public:
     void OnModify(wxCommandEvent& event);
     void OnPurge(wxCommandEvent& event);
     void OnAdjust(wxCommandEvent& event);
+    void OnOpenMeal(wxCommandEvent& event);
+    void OnSaveMealAs(wxCommandEvent& event);
+    void OnPrintMeal(wxCommandEvent& event);
+    void OnAddMealToFoods(wxCommandEvent& event);
 
     // The work after the file dialogs, given the chosen path. A CSV path is imported, its
     // food file (the same path ending in ".rplo") becoming current, or exported.
     void OpenFoodFile(const wxString& path);
     void SaveFoodFileAs(const wxString& path);
+
+    // The meal commands after their dialogs. A meal file that cannot be read changes nothing
+    // (false); an empty meal is not saved; a dish whose name the table holds is refused (false).
+    bool OpenMealFile(const wxString& path);
+    void SaveMealFileAs(const wxString& path);
+    bool AddDish(const wxString& name, int group);
+
+    // The file name (without directory) of the meal opened or last saved; empty for a meal
+    // composed since the last "Purge".
+    wxString m_mealFileName;
 
 private:
     void SetUpHelp();
@@ -123,13 +139,17 @@ private:
     void ValuePass();
     void SwitchLanguage(int language);
 
-    void ReadLegacyFoodFile(const std::string& bytes);
+    // Reads the bytes of a food file into foods, converting a legacy file after its notice.
+    void DecodeFoodFile(const std::string& bytes, FoodTable& foods);
+    void ReadLegacyFoodFile(const std::string& bytes, FoodTable& foods);
     // True while LoadFoodFile reads and lists a file: a message box it shows (the legacy
     // notice, "Liste vide") lets paints through, which must not refill the food list from a
     // table that is still being read.
     bool m_loadingFoodFile = false;
     void StepQuantity(int sign);
     void MarkBalanceStale();
+    // Makes meal the current meal, as if composed and committed with "Choisit".
+    void ShowOpenedMeal(FoodTable& meal);
 
     wxDECLARE_EVENT_TABLE();
 };

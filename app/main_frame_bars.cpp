@@ -23,7 +23,10 @@ void MainFrame::BuildMenuBar() {
     files->Append(Id::Open, "Ouvrir", "Charge un fichier");
     files->Append(Id::Save, "Enregistrer", "Sauve le fichier en cours");
     files->Append(Id::SaveAs, "Enregistrer sous...", "Sauv sous un nouveau nom");
+    files->Append(Id::OpenMeal, "Ouvrir un repas...", "Ouvrir un repas...");
+    files->Append(Id::SaveMealAs, "Enregistrer le repas sous...", "Enregistrer le repas sous...");
     files->Append(Id::Print, "Impression", "Imprime le diagramme");
+    files->Append(Id::PrintMeal, "Imprimer le repas...", "Imprimer le repas...");
     files->AppendSeparator();
     files->Append(Id::Quit, "Quitter", "Quit the application");
 
@@ -31,6 +34,8 @@ void MainFrame::BuildMenuBar() {
     tools->Append(Id::AvailableFoods, "Repalo disponibles", "Repalo disponibles");
     tools->Append(Id::MealBalance, "Bilan repas", "Bilan repas");
     tools->Append(Id::Editor, "Editeur d'repalo", "Editeur d'repalo");
+    tools->Append(Id::AddDish, "Ajouter le repas aux aliments...",
+                  "Ajouter le repas aux aliments...");
 
     auto* parameters = new wxMenu;
     parameters->Append(Id::Unit, L"Unité", L"Unité");

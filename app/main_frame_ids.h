@@ -6,7 +6,8 @@
 
 namespace MainFrameId {
 extern const wxWindowID Open, Save, SaveAs, Print, Quit;
-extern const wxWindowID AvailableFoods, MealBalance, Editor;
+extern const wxWindowID OpenMeal, SaveMealAs, PrintMeal;
+extern const wxWindowID AvailableFoods, MealBalance, Editor, AddDish;
 extern const wxWindowID Unit, Basis;
 extern const wxWindowID French, English, Spanish;
 extern const wxWindowID Disclaimer, About, Help;

@@ -2,7 +2,6 @@
 // scaling the meal, and the two settings toggles.
 #include <wx/button.h>
 #include <wx/gauge.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -17,6 +16,7 @@
 #include "model/meal_scaling.h"
 #include "model/settings.h"
 #include "model/typed_number.h"
+#include "ui/user_messages.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void MainFrame::FillFoodChoice() {
         names.push_back(entry.first);
     m_foodChoice->SetNames(names);
     if (names.empty())
-        wxMessageBox("Liste vide", "Message", wxOK | wxCENTRE);
+        ShowEmptyListMessage();
     else
         m_foodChoice->SetSelection(0);
 }
@@ -136,6 +136,7 @@ void MainFrame::OnMinus(wxCommandEvent&) {
 
 void MainFrame::OnPurge(wxCommandEvent&) {
     CurrentMeal().clear();
+    m_mealFileName.clear();
     SelectedFood() = FoodItem();
     MealTotal() = FoodItem();
     NewMealTotal() = FoodItem();

@@ -8,7 +8,6 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
-#include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -21,6 +20,7 @@
 #include "model/typed_number.h"
 #include "ui/group_list.h"
 #include "ui/main_frame_link.h"
+#include "ui/user_messages.h"
 #include "ui/window_helpers.h"
 
 namespace {
@@ -349,8 +349,7 @@ void FicheEdition::OnNewNameEntered(wxCommandEvent&) {
     const wxString oldName = m_nameText->GetValue();
     const wxString name = NormaliseName(m_newNameText->GetValue());
     if (name.empty() || m_table->count(name) != 0) {
-        wxMessageBox(Translate(BuildDictionary(), L"Impossible! existe déjà!"), "Message",
-                     wxOK | wxCENTRE);
+        ShowNameTakenMessage();
         MarkChanged(ModeBrowse);
         return;
     }

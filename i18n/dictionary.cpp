@@ -157,6 +157,45 @@ const Entry entries[] = {
      L"name kept.",
      L"El archivo %s repite nombres: se han descartado %d líneas (líneas %s) y se ha conservado "
      L"la primera línea de cada nombre."},
+    // Meal files, dishes and the meal sheet.
+    {L"Ouvrir un repas...", L"Open a meal...", L"Abrir una comida..."},
+    {L"Enregistrer le repas sous...", L"Save the meal as...", L"Almacenar la comida como..."},
+    {L"Imprimer le repas...", L"Print the meal...", L"Imprimir la comida..."},
+    {L"Ajouter le repas aux aliments...", L"Add the meal to the foods...",
+     L"Añadir la comida a los alimentos..."},
+    {L"Repas", L"Meal", L"Comida"},
+    {L"Table d'aliments : %s", L"Food table: %s", L"Tabla de alimentos: %s"},
+    {L"Aliments du repas absents de la table ouverte : %d. Ils restent dans le repas ; ouvrez "
+     L"une table qui les contient pour changer leur quantité.",
+     L"Foods of the meal missing from the open table: %d. They stay in the meal; open a table "
+     L"that holds them to change their quantity.",
+     L"Alimentos de la comida que faltan en la tabla abierta: %d. Siguen en la comida; abra una "
+     L"tabla que los contenga para cambiar su cantidad."},
+    {L"Nom du plat", L"Name of the dish", L"Nombre del plato"},
+    {L"Groupe", L"Group", L"Grupo"},
+    {L"Aliment", L"Food", L"Alimento"},
+    {L"Quantité (g)", L"Quantity (g)", L"Cantidad (g)"},
+    {L"Énergie (%s)", L"Energy (%s)", L"Energía (%s)"},
+    {L"Total", L"Total", L"Total"},
+    {L"Page %d/%d", L"Page %d/%d", L"Página %d/%d"},
+    {L"Aliments du repas", L"Foods of the meal", L"Alimentos de la comida"},
+    {L"Total du repas", L"Meal total", L"Total de la comida"},
+    {L"Aliment choisi", L"Chosen food", L"Alimento elegido"},
+    {L"Repas équilibré de référence", L"Balanced reference meal",
+     L"Comida equilibrada de referencia"},
+    // The months of dates written out in full.
+    {L"janvier", L"January", L"enero"},
+    {L"février", L"February", L"febrero"},
+    {L"mars", L"March", L"marzo"},
+    {L"avril", L"April", L"abril"},
+    {L"mai", L"May", L"mayo"},
+    {L"juin", L"June", L"junio"},
+    {L"juillet", L"July", L"julio"},
+    {L"août", L"August", L"agosto"},
+    {L"septembre", L"September", L"septiembre"},
+    {L"octobre", L"October", L"octubre"},
+    {L"novembre", L"November", L"noviembre"},
+    {L"décembre", L"December", L"diciembre"},
 };
 
 } // namespace

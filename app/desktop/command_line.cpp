@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 
 #include "app/main_frame.h"
+#include "files/meal_file.h"
 #include "repalo_version.h"
 
 void DescribeFoodFileParameter(wxCmdLineParser& parser) {
@@ -63,5 +64,8 @@ wxString FoodFileParameter(const wxCmdLineParser& parser) {
 void OpenFileArgument(MainFrame& frame, const wxString& argument) {
     wxFileName file(argument);
     file.MakeAbsolute();
-    frame.OpenFoodFile(file.GetFullPath());
+    if (IsMealPath(file.GetFullPath()))
+        frame.OpenMealFile(file.GetFullPath());
+    else
+        frame.OpenFoodFile(file.GetFullPath());
 }

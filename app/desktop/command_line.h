@@ -24,5 +24,6 @@ const char* VersionLine();
 wxString FoodFileParameter(const wxCmdLineParser& parser);
 
 // Opens the food file named by argument, made absolute against the current directory first,
-// as "Ouvrir" does: a file that cannot be read is reported through the toolkit's error log.
+// as "Ouvrir" does, or the meal file (".rplm") as "Ouvrir un repas..." does: a file that
+// cannot be read is reported through the toolkit's error log.
 void OpenFileArgument(MainFrame& frame, const wxString& argument);

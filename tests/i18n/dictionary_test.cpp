@@ -45,7 +45,7 @@ wxString Spaces(size_t count) {
 } // namespace
 
 TEST_F(DictionaryTest, HoldsEveryEntryWithItsThreeTexts) {
-    EXPECT_EQ(dictionary.size(), 82u);
+    EXPECT_EQ(dictionary.size(), 112u);
     for (const auto& [key, texts] : dictionary) {
         EXPECT_EQ(texts.size(), 3u) << key;
         for (Language language : {French, English, Spanish})
@@ -204,7 +204,7 @@ TEST_F(DictionaryTest, EveryTextComesBackInEveryLanguage) {
 TEST_F(DictionaryTest, AddEntryNeverChangesAnExistingEntry) {
     Dictionary own = BuildDictionary();
     AddEntry(own, "Aide", "Assistance", "Socorro");
-    EXPECT_EQ(own.size(), 82u);
+    EXPECT_EQ(own.size(), dictionary.size());
     CurrentLanguage() = English;
     EXPECT_EQ(Translate(own, "Aide"), "Help");
     CurrentLanguage() = Spanish;
@@ -212,7 +212,7 @@ TEST_F(DictionaryTest, AddEntryNeverChangesAnExistingEntry) {
 
     AddEntry(own, "Nouveau", "New", "Nuevo");
     EXPECT_EQ(Translate(own, "Nouveau"), "Nuevo");
-    EXPECT_EQ(own.size(), 83u);
+    EXPECT_EQ(own.size(), dictionary.size() + 1);
     CurrentLanguage() = French;
     EXPECT_EQ(Translate(own, "Nouveau"), "Nouveau");
     AddEntry(own, "Ancien", "Old", "Viejo", L"Récent");

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "model/food_table.h"
@@ -39,4 +40,12 @@ inline std::string Describe(const FoodTable& table) {
     for (const auto& [name, values] : table)
         text += "[" + std::string(name.utf8_str()) + "] " + Describe(values) + "\n";
     return text;
+}
+
+// A table holding items; of two with one name the first is kept.
+inline FoodTable TableOf(std::initializer_list<FoodItem> items) {
+    FoodTable table;
+    for (const FoodItem& item : items)
+        InsertFood(table, item);
+    return table;
 }
