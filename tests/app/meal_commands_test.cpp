@@ -396,3 +396,24 @@ TEST_F(MealTest, TriangleRepaintsAfterEveryCommandThatChangesWhatItShows) {
         EXPECT_TRUE(WaitFor([&] { return *paints > before; }));
     }
 }
+
+// After "Ouvrir" the list shows the new table: "+" must not step a food the list no longer
+// shows, while the meal keeps its foods and quantities.
+TEST_F(MealTest, OpeningAFoodFileEndsTheAdjustmentAndKeepsTheMeal) {
+    Choose("Pain");
+    SetIncrement(2);
+    Command(&MainFrame::OnPlus);
+    ASSERT_TRUE(Adjusting());
+    FoodTable fruits;
+    InsertFood(fruits, FoodItem("Abricot", 9, 0.9f, 0.1f, 100, 4));
+    const wxString path = m_prefix.DataDir() + "/fruits.rplo";
+    WriteFoodTable(path, fruits);
+
+    m_frame->OpenFoodFile(path);
+    EXPECT_TRUE(Choosing());
+    EXPECT_TRUE(m_frame->m_modifyButton->IsEnabled());
+    EXPECT_EQ(m_frame->m_foodChoice->GetValue(), "Abricot");
+    Command(&MainFrame::OnPlus);
+    EXPECT_FLOAT_EQ(MealQuantity("Pain"), 50.001f);
+    EXPECT_NEAR(NewMealTotal().values.quantity, 50, 0.01);
+}
