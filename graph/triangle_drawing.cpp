@@ -71,9 +71,17 @@ std::optional<wxPoint> ItemPoint(const FoodItem& item, const TriangleGeometry& g
     return geometry.MapPoint(item.CarbohydratePercent(), item.FatPercent());
 }
 
+bool HasMarkedQuantity(const FoodItem& item) {
+    return static_cast<double>(item.values.quantity) > 0.1;
+}
+
+FoodItem AsComposition(const FoodItem& item) {
+    return item.AtQuantity(100);
+}
+
 void PlotItem(int kind, const FoodItem& item, const TriangleGeometry& geometry, wxDC& dc,
               const DiagramPalette& palette) {
-    if (!(static_cast<double>(item.values.quantity) > 0.1))
+    if (!HasMarkedQuantity(item))
         return;
     const std::optional<wxPoint> point = ItemPoint(item, geometry);
     if (point)

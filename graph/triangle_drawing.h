@@ -40,6 +40,12 @@ void SetDiagramFont(wxDC& dc, float scale);
 // The point of item's carbohydrate and fat shares, when it can be drawn.
 std::optional<wxPoint> ItemPoint(const FoodItem& item, const TriangleGeometry& geometry);
 
+// Whether an item of this quantity gets a marker: more than 0.1 g.
+bool HasMarkedQuantity(const FoodItem& item);
+// The item at 100 g: its shares then follow its composition, which does not depend on its
+// quantity, whereas at the 0.001 g of a food just chosen the 0.01 of the energy outweighs it.
+FoodItem AsComposition(const FoodItem& item);
+
 // Draws one marker with a white outline. The palette is the caller's when it has one.
 void DrawMarker(const DiagramMarker& marker, wxDC& dc,
                 const DiagramPalette& palette = DiagramPalette());

@@ -53,14 +53,17 @@ void Tgraphique::DrawTriangle(wxDC& dc, float scale) {
     }
 
     const std::optional<wxPoint> total = ItemPoint(MealTotal(), geometry);
-    const std::optional<wxPoint> chosen = ItemPoint(SelectedFood(), geometry);
+    // The chosen food is placed by its composition from the moment it is chosen.
+    const FoodItem chosenFood = AsComposition(SelectedFood());
+    const std::optional<wxPoint> chosen = ItemPoint(chosenFood, geometry);
     if (total && chosen) {
         dc.SetPen(wxPen(palette[0], 2, wxPENSTYLE_SOLID));
         dc.DrawLine(*total, *chosen);
     }
 
     PlotItem(NewTotalMark, NewMealTotal(), geometry, dc, palette);
-    PlotItem(SelectedFoodMark, SelectedFood(), geometry, dc, palette);
+    if (HasMarkedQuantity(SelectedFood()))
+        PlotItem(SelectedFoodMark, chosenFood, geometry, dc, palette);
     PlotItem(MealTotalMark, MealTotal(), geometry, dc, palette);
     PlotItem(ReferenceMark, BalanceReference(), geometry, dc, palette);
 }

@@ -2,19 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/bitmap.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/gauge.h>
+#include <wx/image.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "app/food_list.h"
 #include "app/main_frame.h"
+#include "graph/triangle_geometry.h"
 #include "graph/triangle_window.h"
 #include "model/food_group.h"
 #include "model/food_table.h"
@@ -102,7 +107,27 @@ protected:
     }
 
     float MealQuantity(const wxString& name) const { return CurrentMeal().at(name).quantity; }
+
+    // The triangle window's diagram, drawn at the window's size.
+    wxImage TriangleImage() const {
+        wxBitmap bitmap(m_frame->m_triangle->GetClientSize(), 24);
+        {
+            wxMemoryDC dc(bitmap);
+            m_frame->m_triangle->DrawTriangle(dc, 1.0f);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    // The diagram's triangle in the triangle window.
+    TriangleGeometry TriangleInWindow() const {
+        return TriangleGeometry::ForUnit(
+            DiagramUnitOf(m_frame->m_triangle->GetClientSize().GetWidth(), 1.0), "", "", "");
+    }
 };
+
+wxColour PixelAt(const wxImage& image, const wxPoint& p) {
+    return wxColour(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y));
+}
 
 } // namespace
 
@@ -417,3 +442,29 @@ TEST_F(MealTest, OpeningAFoodFileEndsTheAdjustmentAndKeepsTheMeal) {
     EXPECT_FLOAT_EQ(MealQuantity("Pain"), 50.001f);
     EXPECT_NEAR(NewMealTotal().values.quantity, 50, 0.01);
 }
+
+// A food just chosen is at 0.001 g, where the 0.01 of the energy outweighs its nutrients: the
+// line from the meal's total must still end where its composition puts it ("glu", pure
+// carbohydrate: the top corner), not where that 0.01 would.
+TEST_F(MealTest, TheLineToAFoodJustChosenEndsAtItsComposition) {
+    Choose("Pain");
+    SetIncrement(2);
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnChoose);
+    Choose("glu");
+    ASSERT_FLOAT_EQ(SelectedFood().values.quantity, 0.001f);
+
+    const TriangleGeometry geometry = TriangleInWindow();
+    const wxPoint total =
+        *geometry.MapPoint(MealTotal().CarbohydratePercent(), MealTotal().FatPercent());
+    const wxPoint top = *geometry.MapPoint(100, 0);
+    const wxPoint nearTheFood = total + (top - total) * 9 / 10;
+    const wxColour lineGrey(128, 128, 128);
+    EXPECT_EQ(PixelAt(TriangleImage(), nearTheFood), lineGrey);
+
+    // After a step the food is marked there too.
+    Command(&MainFrame::OnPlus);
+    EXPECT_EQ(PixelAt(TriangleImage(), top + wxPoint(0, 2)), wxColour(0, 255, 0));
+}
+
