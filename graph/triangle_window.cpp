@@ -1,6 +1,8 @@
 // The triangle window: paints the diagram of the current meal on every paint.
 #include "graph/triangle_window.h"
 
+#include <algorithm>
+
 #include <wx/brush.h>
 #include <wx/dcclient.h>
 #include <wx/pen.h>
@@ -40,13 +42,17 @@ void Tgraphique::DrawTriangle(wxDC& dc, float scale) {
     geometry.DrawGrid(Complex(1.0, 1.0), palette[0], dc);
     if (!m_printing)
         geometry.DrawGrid(Complex(0.0, 0.0), *wxWHITE, dc);
-    if (CurrentMeal().empty())
+    // A meal whose foods are all still at quantity 0 (chosen, never stepped: so it is at
+    // start-up) is as empty as after "Purge", and drawn the same way.
+    const FoodTable& meal = CurrentMeal();
+    const auto stepped = [](const auto& entry) { return entry.second.quantity > 0; };
+    if (std::none_of(meal.begin(), meal.end(), stepped))
         return;
 
     // One item serves every food: only the values decide where a food is marked.
     FoodItem food;
-    for (const auto& entry : CurrentMeal()) {
-        if (!(entry.second.quantity > 0))
+    for (const auto& entry : meal) {
+        if (!stepped(entry))
             continue;
         food.values = entry.second;
         PlotItem(MealFoodMark, food, geometry, dc, palette);

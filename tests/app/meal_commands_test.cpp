@@ -468,3 +468,26 @@ TEST_F(MealTest, TheLineToAFoodJustChosenEndsAtItsComposition) {
     EXPECT_EQ(PixelAt(TriangleImage(), top + wxPoint(0, 2)), wxColour(0, 255, 0));
 }
 
+// At start-up the first food is chosen, with quantity 0 in the meal; after "Purge" the meal
+// is empty and the same food may be chosen again: both are an empty meal, drawn alike, with
+// neither the reference nor a line.
+TEST_F(MealTest, TheEmptyMealIsDrawnAlikeAtStartUpAndAfterPurge) {
+    ASSERT_EQ(CurrentMeal().size(), 1u);
+    BalanceReference() = FoodItem("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1);
+    const wxImage atStartUp = TriangleImage();
+    const wxPoint reference = *TriangleInWindow().MapPoint(BalanceReference().CarbohydratePercent(),
+                                                           BalanceReference().FatPercent());
+    EXPECT_NE(PixelAt(atStartUp, reference), wxColour(255, 0, 0));
+
+    Command(&MainFrame::OnPurge);
+    const wxImage afterPurge = TriangleImage();
+    Choose("Equilibre");
+    const wxImage chosenAgain = TriangleImage();
+    for (const wxImage* image : {&afterPurge, &chosenAgain}) {
+        ASSERT_EQ(image->GetSize(), atStartUp.GetSize());
+        EXPECT_EQ(std::memcmp(image->GetData(), atStartUp.GetData(),
+                              3 * static_cast<size_t>(atStartUp.GetWidth()) *
+                                  static_cast<size_t>(atStartUp.GetHeight())),
+                  0);
+    }
+}
