@@ -11,6 +11,7 @@
 #include "i18n/dictionary.h"
 #include "model/food_table.h"
 #include "model/meal_items.h"
+#include "model/numeric.h"
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
@@ -30,13 +31,28 @@ void Tgraphique::OnPaint(wxPaintEvent&) {
 }
 
 void Tgraphique::DrawTriangle(wxDC& dc, float scale) {
-    const DiagramPalette palette;
-    const float u = DiagramUnit(dc);
+    double scaleX = 1, scaleY = 1;
+    dc.GetUserScale(&scaleX, &scaleY);
+    const wxSize size = dc.GetSize();
+    const wxRect surface(0, 0, TruncateToInt(size.x / scaleX), TruncateToInt(size.y / scaleY));
     SetDiagramFont(dc, scale);
+    DrawDiagram(dc, DiagramUnit(dc), surface);
+}
+
+void Tgraphique::DrawTriangle(wxDC& dc, float scale, const wxRect& area) {
+    double scaleX = 1, scaleY = 1;
+    dc.GetUserScale(&scaleX, &scaleY);
+    SetDiagramFont(dc, scale,
+                   wxSize(TruncateToInt(area.width * scaleX), TruncateToInt(area.height * scaleY)));
+    DrawDiagram(dc, DiagramUnitOf(area.width, 1.0), area);
+}
+
+void Tgraphique::DrawDiagram(wxDC& dc, float u, const wxRect& area) {
+    const DiagramPalette palette;
     const Dictionary dictionary = BuildDictionary();
     ClearDiagram(dc);
-    const TriangleGeometry geometry = TriangleGeometry::ForUnit(
-        u, Translate(dictionary, "Glucides"), Translate(dictionary, "Lipides"),
+    const TriangleGeometry geometry = TriangleGeometry::ForArea(
+        u, area, Translate(dictionary, "Glucides"), Translate(dictionary, "Lipides"),
         Translate(dictionary, "Protides"));
 
     geometry.DrawGrid(Complex(1.0, 1.0), palette[0], dc);
