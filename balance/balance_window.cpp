@@ -39,6 +39,9 @@ const wxWindowID SumsValueId = wxNewId();
 const wxWindowID PercentsValueId = wxNewId();
 const wxWindowID BasisLabelId = wxNewId();
 
+// The longest the column headings get with their spaces.
+constexpr std::size_t MaxHeadingLength = 400;
+
 // Tab stops in the tenths of a millimetre of the text control, from pixels of the screen.
 wxArrayInt TabStopsInTenthsOfMillimetre(const BalanceTabStops& stops) {
     const double pixelsPerInch = wxGetDisplayPPI().x > 0 ? wxGetDisplayPPI().x : 96;
@@ -202,7 +205,9 @@ bool BilanRepas::AlignColumnHeadings() {
     for (const wxString& word : BalanceColumnHeadings()) {
         if (!headings.empty())
             headings << ' ';
-        while (column < columns.size() && width(headings) < std::min(columns[column], labelWidth))
+        // Each space widens the text; the bound only guards against a font without widths.
+        const int target = column < columns.size() ? std::min(columns[column], labelWidth) : 0;
+        while (width(headings) < target && headings.length() < MaxHeadingLength)
             headings << ' ';
         headings << word;
         ++column;
