@@ -45,6 +45,9 @@ void MainFrame::ShowLoadedFoods(bool loaded) {
         FillFoodChoice();
         EnsureBalanceReference();
         m_loadingFoodFile = false;
+        // The list now shows the new table: an adjustment of a food of the old one ends as
+        // "Choisit" ends it, the meal keeping its foods.
+        SetChoosingMode(true);
     }
     m_editor->m_resetPending = true;
     m_editor->m_tableChanged = true;

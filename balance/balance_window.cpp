@@ -2,6 +2,11 @@
 // balance at paint time.
 #include "balance/balance_window.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/cmndata.h>
 #include <wx/combobox.h>
@@ -9,8 +14,10 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "app/main_frame.h"
+#include "balance/balance_columns.h"
 #include "balance/balance_text.h"
 #include "i18n/dictionary.h"
 #include "model/food_group.h"
@@ -32,6 +39,18 @@ const wxWindowID SumsValueId = wxNewId();
 const wxWindowID PercentsValueId = wxNewId();
 const wxWindowID BasisLabelId = wxNewId();
 
+// The longest the column headings get with their spaces.
+constexpr std::size_t MaxHeadingLength = 400;
+
+// Tab stops in the tenths of a millimetre of the text control, from pixels of the screen.
+wxArrayInt TabStopsInTenthsOfMillimetre(const BalanceTabStops& stops) {
+    const double pixelsPerInch = wxGetDisplayPPI().x > 0 ? wxGetDisplayPPI().x : 96;
+    wxArrayInt tabs;
+    for (const int stop : stops)
+        tabs.Add(static_cast<int>(std::lround(stop * 254 / pixelsPerInch)));
+    return tabs;
+}
+
 } // namespace
 
 // clang-format off
@@ -48,15 +67,12 @@ wxEND_EVENT_TABLE()
     : wxFrame(parent, id, "Bilan repas", wxPoint(300, 100), wxDefaultSize,
               wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, "frame") {
     PrepareFrame(this);
-    const wxRect& main = MainWindowRect();
-    SetSize(main.x + main.width, main.y, 300, 350);
 
     const auto label = [this](wxWindowID labelId, const wxString& text) {
         return new wxStaticText(this, labelId, text, wxPoint(10, 10), wxSize(10, 10),
                                 wxST_NO_AUTORESIZE);
     };
-    m_headerLabel = label(HeaderLabelId, L"Nom                         Glucide   Protides  "
-                                         L"Lipides   Qté");
+    m_headerLabel = label(HeaderLabelId, BalanceColumnHeadingsKey);
     m_massLabel = label(MassLabelId, "masse");
     m_percentLabel = label(PercentLabelId, "Pourcentages");
     m_sumsValue = label(SumsValueId, "xx");
@@ -65,12 +81,11 @@ wxEND_EVENT_TABLE()
 
     m_balanceText = new wxTextCtrl(this, BalanceTextId, wxEmptyString, wxPoint(10, 10),
                                    wxSize(10, 10), wxTE_RICH | wxTE_MULTILINE | wxTE_READONLY);
+    m_tabStops = BalanceTabStopsFor(TextWidthIn(m_balanceText));
     wxTextAttr style = m_balanceText->GetDefaultStyle();
-    wxArrayInt tabs;
-    for (const int tab : {300, 400, 500, 600, 700}) // tenths of a millimetre
-        tabs.Add(tab);
-    style.SetTabs(tabs);
-    style.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    style.SetTabs(TabStopsInTenthsOfMillimetre(m_tabStops));
+    // Read-only text in the colour of any text, not in the grey of disabled controls.
+    style.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     m_balanceText->SetDefaultStyle(style);
     m_balanceText->AppendText("Titre");
 
@@ -82,6 +97,38 @@ wxEND_EVENT_TABLE()
 
     m_printData = std::make_unique<wxPrintData>();
     m_printData->SetPaperId(wxPAPER_A4);
+
+    const wxRect& main = MainWindowRect();
+    SetSize(wxRect(wxPoint(main.x + main.width, main.y), FirstSize()));
+}
+
+TextWidth BilanRepas::TextWidthIn(const wxWindow* window) {
+    return [window](const wxString& text) { return window->GetTextExtent(text).x; };
+}
+
+// Wide enough for every line of the balance of a meal of a few foods, in every language, and
+// at least 300 x 350.
+wxSize BilanRepas::FirstSize() const {
+    const TextWidth width = TextWidthIn(m_balanceText);
+    int textWidth = 0, valuesWidth = 0, basisWidth = 0, lines = 0;
+    for (const BalanceSampleTexts& sample : BalanceSampleTextsInEveryLanguage()) {
+        textWidth = std::max(textWidth, WidestTabbedLine(sample.text, m_tabStops, width));
+        valuesWidth = std::max({valuesWidth, width(sample.sums), width(sample.percents)});
+        basisWidth = std::max(basisWidth, width(sample.basis));
+        lines = std::max(lines, static_cast<int>(sample.text.Freq('\n')) + 1);
+    }
+    // The toolkit may place the tab stops a few per cent beyond the pixels asked (it converts
+    // millimetres by the screen's own measure); the text control takes a border, margins and a
+    // scroll bar.
+    const int textControlWidth = textWidth * 11 / 10 + 40;
+    const int lineHeight = m_balanceText->GetCharHeight() + 4;
+    // Each width is that of the control in thousandths of the window (see PlaceControls).
+    const int frameWidth =
+        std::max({300, textControlWidth * 1000 / 960, (valuesWidth + 8) * 1000 / 600,
+                  (basisWidth + 8) * 1000 / 500});
+    const int frameHeight =
+        std::max({350, (lines * lineHeight + 16) * 1000 / 550, lineHeight * 20});
+    return ClientToWindowSize(wxSize(frameWidth, frameHeight));
 }
 
 BilanRepas::~BilanRepas() = default;
@@ -95,6 +142,15 @@ void BilanRepas::OnPaint(wxPaintEvent&) {
     if (m_relabelPending || m_refreshPending) {
         RefreshBalance();
         m_refreshPending = false;
+    }
+    // The text control measures its columns only once the toolkit has laid it out at its new
+    // size, which may come after this paint: then the headings try again at the next paints.
+    if (m_layoutPending || m_relabelPending)
+        m_headingAttemptsLeft = 10;
+    if (m_headingAttemptsLeft > 0) {
+        m_headingAttemptsLeft = AlignColumnHeadings() ? 0 : m_headingAttemptsLeft - 1;
+        if (m_headingAttemptsLeft > 0)
+            Refresh(false);
     }
     const int selection = m_groupCombo->GetSelection();
     if (selection != wxNOT_FOUND)
@@ -123,6 +179,41 @@ void BilanRepas::Relabel() {
 
     if (RefillGroupList(m_groupCombo))
         m_groupCombo->SetSelection(m_selectedGroup);
+}
+
+// Puts each word of the column headings over the column of the text's own header line, its
+// second line, by spaces in the font of the headings; false when the text control has not
+// placed its columns yet (they are all at one place).
+bool BilanRepas::AlignColumnHeadings() {
+    const long headerLine = 1;
+    const long lineStart = m_balanceText->XYToPosition(0, headerLine);
+    const wxString header = m_balanceText->GetLineText(headerLine);
+    std::vector<int> columns;
+    long offset = 0;
+    for (const wxString& field : wxSplit(header, '\t', '\0')) {
+        const wxPoint inText = m_balanceText->PositionToCoords(lineStart + offset);
+        columns.push_back(m_headerLabel->ScreenToClient(m_balanceText->ClientToScreen(inText)).x);
+        offset += static_cast<long>(field.length()) + 1;
+    }
+    if (std::adjacent_find(columns.begin(), columns.end(), std::not_equal_to<>()) == columns.end())
+        return false;
+
+    const TextWidth width = TextWidthIn(m_headerLabel);
+    const int labelWidth = m_headerLabel->GetSize().x;
+    wxString headings;
+    std::size_t column = 0;
+    for (const wxString& word : BalanceColumnHeadings()) {
+        if (!headings.empty())
+            headings << ' ';
+        // Each space widens the text; the bound only guards against a font without widths.
+        const int target = column < columns.size() ? std::min(columns[column], labelWidth) : 0;
+        while (width(headings) < target && headings.length() < MaxHeadingLength)
+            headings << ' ';
+        headings << word;
+        ++column;
+    }
+    m_headerLabel->SetLabel(headings);
+    return true;
 }
 
 int BilanRepas::SelectedGroupOrAll() {

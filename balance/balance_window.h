@@ -6,6 +6,7 @@
 
 #include <wx/frame.h>
 
+#include "balance/balance_columns.h"
 #include "model/food_table.h"
 
 class wxButton;
@@ -40,6 +41,10 @@ public:
     int m_selectedGroup = 7;
     wxTextCtrl* m_balanceText = nullptr;
     std::unique_ptr<wxPrintData> m_printData;
+    // The tab stops of m_balanceText in pixels.
+    BalanceTabStops m_tabStops{};
+    // Paints left to try placing the column headings over the columns.
+    int m_headingAttemptsLeft = 0;
 
     // Event handlers, public so that tests can drive them as the toolkit does.
     void OnPaint(wxPaintEvent& event);
@@ -49,6 +54,10 @@ public:
     void OnPreviewBalance(wxCommandEvent& event);
 
 private:
+    // The width of a text in a window's font.
+    static TextWidth TextWidthIn(const wxWindow* window);
+    wxSize FirstSize() const;
+    bool AlignColumnHeadings();
     void PlaceControls();
     void Relabel();
     // The selected index of the group list, after selecting all groups when none is.

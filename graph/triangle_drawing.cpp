@@ -35,14 +35,16 @@ float DiagramUnit(wxDC& dc) {
 }
 
 void SetDiagramFont(wxDC& dc, float scale) {
-    const wxSize size = dc.GetSize();
+    SetDiagramFont(dc, scale, dc.GetSize());
+}
+
+void SetDiagramFont(wxDC& dc, float scale, const wxSize& size) {
     const int points = DiagramFontSize(size.GetWidth(), size.GetHeight(), dc.GetPPI().y, scale);
     dc.SetFont(wxFont(points, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                       wxEmptyString, wxFONTENCODING_DEFAULT));
 }
 
-void DrawMarker(const DiagramMarker& marker, wxDC& dc, const DiagramPalette& palette) {
-    const int g = MarkerRadius(DiagramUnit(dc));
+void DrawMarker(const DiagramMarker& marker, int g, wxDC& dc, const DiagramPalette& palette) {
     dc.SetPen(SolidPen(*wxWHITE, 1));
     switch (marker.kind) {
     case ReferenceMark:
@@ -71,13 +73,21 @@ std::optional<wxPoint> ItemPoint(const FoodItem& item, const TriangleGeometry& g
     return geometry.MapPoint(item.CarbohydratePercent(), item.FatPercent());
 }
 
+bool HasMarkedQuantity(const FoodItem& item) {
+    return static_cast<double>(item.values.quantity) > 0.1;
+}
+
+FoodItem AsComposition(const FoodItem& item) {
+    return item.AtQuantity(100);
+}
+
 void PlotItem(int kind, const FoodItem& item, const TriangleGeometry& geometry, wxDC& dc,
               const DiagramPalette& palette) {
-    if (!(static_cast<double>(item.values.quantity) > 0.1))
+    if (!HasMarkedQuantity(item))
         return;
     const std::optional<wxPoint> point = ItemPoint(item, geometry);
     if (point)
-        DrawMarker({point->x, point->y, kind}, dc, palette);
+        DrawMarker({point->x, point->y, kind}, MarkerRadius(geometry.unit), dc, palette);
 }
 
 void TriangleGeometry::DrawHatching(Complex s, Complex t, double offsetX, double offsetY,
@@ -95,9 +105,8 @@ void TriangleGeometry::DrawGrid(Complex offset, const wxColour& colour, wxDC& dc
 }
 
 void TriangleGeometry::DrawCornerLabels(wxDC& dc) const {
-    const wxSize extent = dc.GetTextExtent(labels[2]);
-    const std::array<wxPoint, 3> places =
-        CornerLabelPlaces(DiagramUnit(dc), extent.GetWidth(), extent.GetHeight());
+    const std::array<wxPoint, 3> places = CornerLabelPlacesInside(
+        {dc.GetTextExtent(labels[0]), dc.GetTextExtent(labels[1]), dc.GetTextExtent(labels[2])});
     for (std::size_t i = 0; i < places.size(); ++i)
         dc.DrawText(labels[i], places[i]);
 }

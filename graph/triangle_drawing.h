@@ -36,12 +36,21 @@ struct DiagramPalette {
 float DiagramUnit(wxDC& dc);
 // Selects the diagram font, sized from the surface and its resolution; scale only shrinks it.
 void SetDiagramFont(wxDC& dc, float scale);
+// The same for a part of the surface of deviceSize (device units).
+void SetDiagramFont(wxDC& dc, float scale, const wxSize& deviceSize);
 
 // The point of item's carbohydrate and fat shares, when it can be drawn.
 std::optional<wxPoint> ItemPoint(const FoodItem& item, const TriangleGeometry& geometry);
 
-// Draws one marker with a white outline. The palette is the caller's when it has one.
-void DrawMarker(const DiagramMarker& marker, wxDC& dc,
+// Whether an item of this quantity gets a marker: more than 0.1 g.
+bool HasMarkedQuantity(const FoodItem& item);
+// The item at 100 g: its shares then follow its composition, which does not depend on its
+// quantity, whereas at the 0.001 g of a food just chosen the 0.01 of the energy outweighs it.
+FoodItem AsComposition(const FoodItem& item);
+
+// Draws one marker with a white outline; g is the radius of most kinds (the diagram's unit
+// truncated). The palette is the caller's when it has one.
+void DrawMarker(const DiagramMarker& marker, int g, wxDC& dc,
                 const DiagramPalette& palette = DiagramPalette());
 // Marks item at its shares when its quantity exceeds 0.1 g and its point can be drawn.
 void PlotItem(int kind, const FoodItem& item, const TriangleGeometry& geometry, wxDC& dc,

@@ -36,16 +36,27 @@ TriangleGeometry::TriangleGeometry(int sideLength, int edgeY, int centreX, int c
                                    const wxString& carbohydrateLabel, const wxString& fatLabel,
                                    const wxString& proteinLabel)
     : centre(centreX, centreY),
-      edge(sideLength, edgeY), labels{carbohydrateLabel, fatLabel, proteinLabel} {
+      edge(sideLength, edgeY), labels{carbohydrateLabel, fatLabel, proteinLabel},
+      unit(static_cast<float>(sideLength / 46.0)) {
     const Complex r = edge / rot30;
     origin = Complex(centre.real() - r.real() / sqrt3, centre.imag() - r.imag() / sqrt3);
 }
 
 TriangleGeometry TriangleGeometry::ForUnit(float u, const wxString& carbohydrateLabel,
                                            const wxString& fatLabel, const wxString& proteinLabel) {
+    return ForArea(u, wxRect(), carbohydrateLabel, fatLabel, proteinLabel);
+}
+
+TriangleGeometry TriangleGeometry::ForArea(float u, const wxRect& area,
+                                           const wxString& carbohydrateLabel,
+                                           const wxString& fatLabel, const wxString& proteinLabel) {
     const double unit = u;
-    return TriangleGeometry(TruncateToInt(46 * unit), 0, TruncateToInt(30 * unit),
-                            TruncateToInt(32 * unit), carbohydrateLabel, fatLabel, proteinLabel);
+    TriangleGeometry geometry(TruncateToInt(46 * unit), 0, area.x + TruncateToInt(30 * unit),
+                              area.y + TruncateToInt(32 * unit), carbohydrateLabel, fatLabel,
+                              proteinLabel);
+    geometry.unit = u;
+    geometry.bounds = area;
+    return geometry;
 }
 
 Complex TriangleGeometry::Place(double a, double b) const {
@@ -112,4 +123,19 @@ std::array<wxPoint, 3> TriangleGeometry::CornerLabelPlaces(float u, int width, i
     return {Truncated(carbohydrate.real(), carbohydrate.imag() - std::trunc(unit + height)),
             Truncated(fat.real() + side, fat.imag() + h3),
             Truncated(protein.real() - std::trunc(unit + width / 2.0), protein.imag() + h3)};
+}
+
+std::array<wxPoint, 3>
+TriangleGeometry::CornerLabelPlacesInside(const std::array<wxSize, 3>& extents) const {
+    std::array<wxPoint, 3> places = CornerLabelPlaces(unit, extents[2].x, extents[2].y);
+    if (bounds.IsEmpty())
+        return places;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        // A label wider or taller than the bounds starts at their left or top edge.
+        places[i].x =
+            std::max(bounds.x, std::min(places[i].x, bounds.GetRight() + 1 - extents[i].x));
+        places[i].y =
+            std::max(bounds.y, std::min(places[i].y, bounds.GetBottom() + 1 - extents[i].y));
+    }
+    return places;
 }

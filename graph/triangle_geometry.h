@@ -68,6 +68,10 @@ public:
     // The diagram's triangle for a surface of unit u: side 46u, centre (30u, 32u).
     static TriangleGeometry ForUnit(float u, const wxString& carbohydrateLabel,
                                     const wxString& fatLabel, const wxString& proteinLabel);
+    // The same, drawn in area (logical units): its centre moves with the area's top-left
+    // corner, and the corner labels stay inside the area.
+    static TriangleGeometry ForArea(float u, const wxRect& area, const wxString& carbohydrateLabel,
+                                    const wxString& fatLabel, const wxString& proteinLabel);
 
     // The point of the given carbohydrate and fat percentages; none when the shares are not
     // finite or the point lies beyond kDrawableLimit.
@@ -82,6 +86,9 @@ public:
     // Top-left corners of the carbohydrate, fat and protein labels, for unit u and the
     // protein label's extent (width, height).
     std::array<wxPoint, 3> CornerLabelPlaces(float u, int width, int height) const;
+    // The same for the diagram's unit, each label with its own extent (carbohydrate, fat,
+    // protein) moved the least that keeps it inside the bounds, when there are bounds.
+    std::array<wxPoint, 3> CornerLabelPlacesInside(const std::array<wxSize, 3>& extents) const;
 
     // Drawing on a device context (defined with the window code).
     void DrawHatching(Complex s, Complex t, double offsetX, double offsetY, const wxColour& colour,
@@ -93,6 +100,8 @@ public:
     Complex edge;
     Complex origin;                 // the protein corner
     std::array<wxString, 3> labels; // carbohydrate, fat, protein
+    float unit;                     // one sixtieth of the width the diagram is drawn in
+    wxRect bounds;                  // the area it is drawn in; empty: no bounds
 
 private:
     Complex Place(double carbohydratePercent, double fatPercent) const;

@@ -1,6 +1,8 @@
 // The triangle window: paints the diagram of the current meal on every paint.
 #include "graph/triangle_window.h"
 
+#include <algorithm>
+
 #include <wx/brush.h>
 #include <wx/dcclient.h>
 #include <wx/pen.h>
@@ -9,6 +11,7 @@
 #include "i18n/dictionary.h"
 #include "model/food_table.h"
 #include "model/meal_items.h"
+#include "model/numeric.h"
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(Tgraphique, wxWindow)
@@ -28,39 +31,61 @@ void Tgraphique::OnPaint(wxPaintEvent&) {
 }
 
 void Tgraphique::DrawTriangle(wxDC& dc, float scale) {
-    const DiagramPalette palette;
-    const float u = DiagramUnit(dc);
+    double scaleX = 1, scaleY = 1;
+    dc.GetUserScale(&scaleX, &scaleY);
+    const wxSize size = dc.GetSize();
+    const wxRect surface(0, 0, TruncateToInt(size.x / scaleX), TruncateToInt(size.y / scaleY));
     SetDiagramFont(dc, scale);
+    DrawDiagram(dc, DiagramUnit(dc), surface);
+}
+
+void Tgraphique::DrawTriangle(wxDC& dc, float scale, const wxRect& area) {
+    double scaleX = 1, scaleY = 1;
+    dc.GetUserScale(&scaleX, &scaleY);
+    SetDiagramFont(dc, scale,
+                   wxSize(TruncateToInt(area.width * scaleX), TruncateToInt(area.height * scaleY)));
+    DrawDiagram(dc, DiagramUnitOf(area.width, 1.0), area);
+}
+
+void Tgraphique::DrawDiagram(wxDC& dc, float u, const wxRect& area) {
+    const DiagramPalette palette;
     const Dictionary dictionary = BuildDictionary();
     ClearDiagram(dc);
-    const TriangleGeometry geometry = TriangleGeometry::ForUnit(
-        u, Translate(dictionary, "Glucides"), Translate(dictionary, "Lipides"),
+    const TriangleGeometry geometry = TriangleGeometry::ForArea(
+        u, area, Translate(dictionary, "Glucides"), Translate(dictionary, "Lipides"),
         Translate(dictionary, "Protides"));
 
     geometry.DrawGrid(Complex(1.0, 1.0), palette[0], dc);
     if (!m_printing)
         geometry.DrawGrid(Complex(0.0, 0.0), *wxWHITE, dc);
-    if (CurrentMeal().empty())
+    // A meal whose foods are all still at quantity 0 (chosen, never stepped: so it is at
+    // start-up) is as empty as after "Purge", and drawn the same way.
+    const FoodTable& meal = CurrentMeal();
+    const auto stepped = [](const auto& entry) { return entry.second.quantity > 0; };
+    if (std::none_of(meal.begin(), meal.end(), stepped))
         return;
 
     // One item serves every food: only the values decide where a food is marked.
     FoodItem food;
-    for (const auto& entry : CurrentMeal()) {
-        if (!(entry.second.quantity > 0))
+    for (const auto& entry : meal) {
+        if (!stepped(entry))
             continue;
         food.values = entry.second;
         PlotItem(MealFoodMark, food, geometry, dc, palette);
     }
 
     const std::optional<wxPoint> total = ItemPoint(MealTotal(), geometry);
-    const std::optional<wxPoint> chosen = ItemPoint(SelectedFood(), geometry);
+    // The chosen food is placed by its composition from the moment it is chosen.
+    const FoodItem chosenFood = AsComposition(SelectedFood());
+    const std::optional<wxPoint> chosen = ItemPoint(chosenFood, geometry);
     if (total && chosen) {
         dc.SetPen(wxPen(palette[0], 2, wxPENSTYLE_SOLID));
         dc.DrawLine(*total, *chosen);
     }
 
     PlotItem(NewTotalMark, NewMealTotal(), geometry, dc, palette);
-    PlotItem(SelectedFoodMark, SelectedFood(), geometry, dc, palette);
+    if (HasMarkedQuantity(SelectedFood()))
+        PlotItem(SelectedFoodMark, chosenFood, geometry, dc, palette);
     PlotItem(MealTotalMark, MealTotal(), geometry, dc, palette);
     PlotItem(ReferenceMark, BalanceReference(), geometry, dc, palette);
 }

@@ -10,8 +10,12 @@ public:
     Tgraphique(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                const wxString& toolTip);
 
-    // Draws the whole diagram; scale only affects the font size (1 on screen).
+    // Draws the whole diagram over the whole surface; scale only affects the font size (1 on
+    // screen).
     void DrawTriangle(wxDC& dc, float scale);
+    // The same in area (logical units): the diagram's unit is a sixtieth of its width, its
+    // font follows its size, and the corner labels stay inside it.
+    void DrawTriangle(wxDC& dc, float scale, const wxRect& area);
     // Paints the background: silver on screen, white in print mode.
     void ClearDiagram(wxDC& dc);
 
@@ -20,6 +24,7 @@ public:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    void DrawDiagram(wxDC& dc, float u, const wxRect& area);
 
     wxDECLARE_EVENT_TABLE();
 };

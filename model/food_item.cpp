@@ -56,6 +56,12 @@ void FoodItem::Rescale(double newQuantity) {
     values.quantity = NarrowToFloat(target);
 }
 
+FoodItem FoodItem::AtQuantity(double quantity) const {
+    FoodItem rescaled = *this;
+    rescaled.Rescale(quantity);
+    return rescaled;
+}
+
 float FoodItem::Energy() const {
     return Energy(UnitIsKilojoule());
 }

@@ -19,6 +19,8 @@ struct FoodItem {
 
     // Changes the item to newQuantity grams of the same food; quantities stop at 0.001 g.
     void Rescale(double newQuantity);
+    // A copy of the item rescaled to quantity grams.
+    FoodItem AtQuantity(double quantity) const;
 
     // Energy in the current EnergyUnit, offset by 0.01 so that it is never 0.
     float Energy() const;

@@ -31,6 +31,34 @@ void BasePrintout::SetUpPage() {
     GetPageSizePixels(&pageWidth, &pageHeight);
     const double scale = PageUserScale(dc->GetSize().GetWidth(), pageWidth, printerX, screenX);
     dc->SetUserScale(scale, scale);
+    dc->SetDeviceOrigin(0, 0);
+    // The whole page, as laid out at this scale, shrinks into the printable area.
+    const wxRect printable = PrintableRect();
+    const wxSize page(dc->DeviceToLogicalXRel(dc->GetSize().x),
+                      dc->DeviceToLogicalYRel(dc->GetSize().y));
+    const double shrink = PageShrink(printable.GetSize(), page);
+    dc->SetUserScale(scale * shrink, scale * shrink);
+    dc->SetDeviceOrigin(TruncateToInt(printable.x * scale), TruncateToInt(printable.y * scale));
+}
+
+wxPageSetupDialogData BasePrintout::PageMargins() {
+    wxPageSetupDialogData margins;
+    margins.SetMarginTopLeft(wxPoint(15, 15));
+    margins.SetMarginBottomRight(wxPoint(15, 15));
+    return margins;
+}
+
+wxRect BasePrintout::PrintableRect() const {
+    const wxDC* dc = GetDC();
+    if (dc == nullptr)
+        return wxRect();
+    int widthMM = 0, heightMM = 0;
+    GetPageSizeMM(&widthMM, &heightMM);
+    if (widthMM > 0 && heightMM > 0)
+        return GetLogicalPageMarginsRect(PageMargins());
+    const wxSize size = dc->GetSize();
+    return wxRect(dc->DeviceToLogical(0, 0),
+                  wxSize(dc->DeviceToLogicalXRel(size.x), dc->DeviceToLogicalYRel(size.y)));
 }
 
 void BasePrintout::DrawTextAtCell(wxDC* dc, const wxString& text, int column, int row) {

@@ -30,7 +30,9 @@ int BilanPrintout::LinesPerPage() {
         return LinesPerPageOf(10, 10, 1.0);
     double scaleX = 1.0, scaleY = 1.0;
     dc->GetUserScale(&scaleX, &scaleY);
-    return LinesPerPageOf(dc->GetSize().GetHeight(), dc->GetCharHeight(), scaleY);
+    // The lines of the printable area, in device units as the line height.
+    return LinesPerPageOf(dc->LogicalToDeviceYRel(PrintableRect().height), dc->GetCharHeight(),
+                          scaleY);
 }
 
 int BilanPrintout::RowsPerColumn() {

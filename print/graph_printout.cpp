@@ -23,9 +23,12 @@ bool GraphPrintout::OnPrintPage(int page) {
     wxDC* dc = GetDC();
     if (dc == nullptr || m_diagram == nullptr)
         return false;
+    // Set up again: a preview renders each page on a new DC.
+    SetUpPage();
+    const wxRect printable = PrintableRect();
     m_diagram->m_printing = true;
-    m_diagram->DrawTriangle(*dc, FontScale());
+    m_diagram->DrawTriangle(*dc, FontScale(), printable);
     m_diagram->m_printing = false;
-    dc->DrawText(TrianglePageLabel(page), 10, 10);
+    dc->DrawText(TrianglePageLabel(page), printable.GetTopLeft() + wxPoint(10, 10));
     return true;
 }

@@ -1,6 +1,7 @@
 // Page arithmetic and balance page texts.
 #include "print/page_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -49,6 +50,13 @@ double PageUserScale(int dcWidth, int pageWidth, int printerPpi, int screenPpi) 
     const float ratio = static_cast<float>(printerPpi) / static_cast<float>(screenPpi);
     const float scale = static_cast<float>(dcWidth) / static_cast<float>(pageWidth) * ratio;
     return std::isfinite(scale) && scale > 0 ? scale : 1.0;
+}
+
+double PageShrink(const wxSize& printable, const wxSize& page) {
+    if (printable.x <= 0 || printable.y <= 0 || page.x <= 0 || page.y <= 0)
+        return 1.0;
+    return std::min({1.0, static_cast<double>(printable.x) / page.x,
+                     static_cast<double>(printable.y) / page.y});
 }
 
 int LinesPerPageOf(int height, int charHeight, double userScaleY) {

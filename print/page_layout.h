@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "i18n/dictionary.h"
@@ -16,6 +17,10 @@
 // width over the page width, times the printer-to-screen resolution ratio. 1 when the
 // resolutions or widths cannot give a finite positive scale.
 double PageUserScale(int dcWidth, int pageWidth, int printerPpi, int screenPpi);
+
+// The factor that shrinks a page into its printable area, both ways alike: at most 1, and 1
+// when either size is empty.
+double PageShrink(const wxSize& printable, const wxSize& page);
 
 // Lines of text a page holds: the integer part of height / (charHeight * userScaleY + 0.01),
 // plus 1.

@@ -2,19 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/bitmap.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/gauge.h>
+#include <wx/image.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "app/food_list.h"
 #include "app/main_frame.h"
+#include "graph/triangle_geometry.h"
 #include "graph/triangle_window.h"
 #include "model/food_group.h"
 #include "model/food_table.h"
@@ -102,7 +107,27 @@ protected:
     }
 
     float MealQuantity(const wxString& name) const { return CurrentMeal().at(name).quantity; }
+
+    // The triangle window's diagram, drawn at the window's size.
+    wxImage TriangleImage() const {
+        wxBitmap bitmap(m_frame->m_triangle->GetClientSize(), 24);
+        {
+            wxMemoryDC dc(bitmap);
+            m_frame->m_triangle->DrawTriangle(dc, 1.0f);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    // The diagram's triangle in the triangle window.
+    TriangleGeometry TriangleInWindow() const {
+        return TriangleGeometry::ForUnit(
+            DiagramUnitOf(m_frame->m_triangle->GetClientSize().GetWidth(), 1.0), "", "", "");
+    }
 };
+
+wxColour PixelAt(const wxImage& image, const wxPoint& p) {
+    return wxColour(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y));
+}
 
 } // namespace
 
@@ -414,5 +439,75 @@ TEST_F(MealTest, TriangleRepaintsAfterEveryCommandThatChangesWhatItShows) {
         const int before = *paints;
         Command(step.handler);
         EXPECT_TRUE(WaitFor([&] { return *paints > before; }));
+    }
+}
+
+// After "Ouvrir" the list shows the new table: "+" must not step a food the list no longer
+// shows, while the meal keeps its foods and quantities.
+TEST_F(MealTest, OpeningAFoodFileEndsTheAdjustmentAndKeepsTheMeal) {
+    Choose("Pain");
+    SetIncrement(2);
+    Command(&MainFrame::OnPlus);
+    ASSERT_TRUE(Adjusting());
+    FoodTable fruits;
+    InsertFood(fruits, FoodItem("Abricot", 9, 0.9f, 0.1f, 100, 4));
+    const wxString path = m_prefix.DataDir() + "/fruits.rplo";
+    WriteFoodTable(path, fruits);
+
+    m_frame->OpenFoodFile(path);
+    EXPECT_TRUE(Choosing());
+    EXPECT_TRUE(m_frame->m_modifyButton->IsEnabled());
+    EXPECT_EQ(m_frame->m_foodChoice->GetValue(), "Abricot");
+    Command(&MainFrame::OnPlus);
+    EXPECT_FLOAT_EQ(MealQuantity("Pain"), 50.001f);
+    EXPECT_NEAR(NewMealTotal().values.quantity, 50, 0.01);
+}
+
+// A food just chosen is at 0.001 g, where the 0.01 of the energy outweighs its nutrients: the
+// line from the meal's total must still end where its composition puts it ("glu", pure
+// carbohydrate: the top corner), not where that 0.01 would.
+TEST_F(MealTest, TheLineToAFoodJustChosenEndsAtItsComposition) {
+    Choose("Pain");
+    SetIncrement(2);
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnPlus);
+    Command(&MainFrame::OnChoose);
+    Choose("glu");
+    ASSERT_FLOAT_EQ(SelectedFood().values.quantity, 0.001f);
+
+    const TriangleGeometry geometry = TriangleInWindow();
+    const wxPoint total =
+        *geometry.MapPoint(MealTotal().CarbohydratePercent(), MealTotal().FatPercent());
+    const wxPoint top = *geometry.MapPoint(100, 0);
+    const wxPoint nearTheFood = total + (top - total) * 9 / 10;
+    const wxColour lineGrey(128, 128, 128);
+    EXPECT_EQ(PixelAt(TriangleImage(), nearTheFood), lineGrey);
+
+    // After a step the food is marked there too.
+    Command(&MainFrame::OnPlus);
+    EXPECT_EQ(PixelAt(TriangleImage(), top + wxPoint(0, 2)), wxColour(0, 255, 0));
+}
+
+// At start-up the first food is chosen, with quantity 0 in the meal; after "Purge" the meal
+// is empty and the same food may be chosen again: both are an empty meal, drawn alike, with
+// neither the reference nor a line.
+TEST_F(MealTest, TheEmptyMealIsDrawnAlikeAtStartUpAndAfterPurge) {
+    ASSERT_EQ(CurrentMeal().size(), 1u);
+    BalanceReference() = FoodItem("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1);
+    const wxImage atStartUp = TriangleImage();
+    const wxPoint reference = *TriangleInWindow().MapPoint(BalanceReference().CarbohydratePercent(),
+                                                           BalanceReference().FatPercent());
+    EXPECT_NE(PixelAt(atStartUp, reference), wxColour(255, 0, 0));
+
+    Command(&MainFrame::OnPurge);
+    const wxImage afterPurge = TriangleImage();
+    Choose("Equilibre");
+    const wxImage chosenAgain = TriangleImage();
+    for (const wxImage* image : {&afterPurge, &chosenAgain}) {
+        ASSERT_EQ(image->GetSize(), atStartUp.GetSize());
+        EXPECT_EQ(std::memcmp(image->GetData(), atStartUp.GetData(),
+                              3 * static_cast<size_t>(atStartUp.GetWidth()) *
+                                  static_cast<size_t>(atStartUp.GetHeight())),
+                  0);
     }
 }

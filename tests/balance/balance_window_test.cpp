@@ -5,8 +5,10 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tokenzr.h>
 
 #include "app/main_frame.h"
 #include "balance/balance_text.h"
@@ -73,8 +75,41 @@ protected:
         return entries;
     }
 
+    // A meal of a few foods, the first with a name of 20 characters, shown in the window in
+    // language, its column headings placed.
+    void OpenMealInLanguage(void (MainFrame::*language)(wxCommandEvent&)) {
+        CurrentMeal()["Compote sans sucre a"] = NutrientValues{4, 24, 0.6f, 0.2f, 120};
+        CurrentMeal()["Pain"] = NutrientValues{2, 200, 32, 4, 400};
+        CurrentMeal()["Beurre"] = NutrientValues{3, 0.1f, 0.1f, 16.4f, 20};
+        wxCommandEvent event;
+        MainFrame* frame = m_frame;
+        (frame->*language)(event);
+        PaintNow(m_frame);
+        Open(&MainFrame::OnMealBalance);
+        ASSERT_TRUE(WaitFor([this] {
+            PaintNow(m_balance);
+            return m_balance->m_headingAttemptsLeft == 0 && !m_balance->m_relabelPending;
+        }));
+    }
+
+    // Where each tab-separated field of a line of the balance text starts, in screen pixels.
+    std::vector<int> FieldStarts(long line) const {
+        const wxTextCtrl* text = m_balance->m_balanceText;
+        long position = text->XYToPosition(0, line);
+        std::vector<int> starts;
+        for (const wxString& field : wxSplit(text->GetLineText(line), '\t', '\0')) {
+            starts.push_back(text->ClientToScreen(text->PositionToCoords(position)).x);
+            position += static_cast<long>(field.length()) + 1;
+        }
+        return starts;
+    }
+
     BilanRepas* m_balance = nullptr;
 };
+
+using LanguageCommand = void (MainFrame::*)(wxCommandEvent&);
+const LanguageCommand languages[] = {&MainFrame::OnFrench, &MainFrame::OnEnglish,
+                                     &MainFrame::OnSpanish};
 
 TEST_F(BalanceWindowTest, OpensOnTheMealAndOnTheFoodFile) {
     EXPECT_FALSE(m_balance->IsShown());
@@ -178,7 +213,9 @@ TEST_F(BalanceWindowTest, LanguageCommandsRelabelEveryTextOfTheShownWindow) {
         PaintNow(m_frame);
         ASSERT_TRUE(WaitFor([this] { return !m_balance->m_relabelPending; }));
         EXPECT_EQ(m_balance->GetTitle(), step.title);
-        EXPECT_EQ(m_balance->m_headerLabel->GetLabel(), step.header);
+        // The headings' words, spaced over the columns.
+        EXPECT_EQ(wxStringTokenize(m_balance->m_headerLabel->GetLabel()),
+                  wxStringTokenize(step.header));
         EXPECT_EQ(m_balance->m_massLabel->GetLabel(), step.mass);
         EXPECT_EQ(m_balance->m_percentLabel->GetLabel(), step.percent);
         EXPECT_EQ(m_balance->m_printButton->GetLabel(), step.print);
@@ -198,6 +235,72 @@ TEST_F(BalanceWindowTest, NoSelectionMeansAllGroups) {
     ASSERT_TRUE(WaitFor([this] { return !m_balance->m_refreshPending; }));
     ExpectBalance(FoodGroup::All, "Fichier d'aliments : defaut.rplo");
     EXPECT_EQ(m_balance->m_selectedGroup, FoodGroup::All);
+}
+
+// A name of 20 characters keeps its values under their headings: every line's fields start
+// where the column header's do, and the headings above the text start there too (to within a
+// space). The text is black on white: read-only, not disabled.
+TEST_F(BalanceWindowTest, ValuesOfATwentyCharacterNameStayUnderTheirHeadings) {
+    for (const LanguageCommand language : languages) {
+        OpenMealInLanguage(language);
+        SCOPED_TRACE(m_balance->GetTitle());
+        const wxTextCtrl* text = m_balance->m_balanceText;
+        ASSERT_TRUE(text->GetLineText(3).StartsWith("Compote sans sucre a\t"));
+        const std::vector<int> columns = FieldStarts(1);
+        ASSERT_EQ(columns.size(), 5u);
+        for (const long line : {2, 3, 4})
+            EXPECT_EQ(FieldStarts(line), columns) << text->GetLineText(line);
+
+        const wxStaticText* headings = m_balance->m_headerLabel;
+        const wxString label = headings->GetLabel();
+        const int space = headings->GetTextExtent(" ").x;
+        std::size_t column = 0;
+        for (std::size_t i = 0; i < label.length(); ++i) {
+            if (label[i] == ' ' || (i > 0 && label[i - 1] != ' '))
+                continue;
+            const int x =
+                headings->ClientToScreen(wxPoint(headings->GetTextExtent(label.Left(i)).x, 0)).x;
+            ASSERT_LT(column, columns.size());
+            // The first heading cannot go left of the label, which starts right of the text.
+            if (column > 0) {
+                EXPECT_NEAR(x, columns[column], space + 1) << label;
+            }
+            ++column;
+        }
+        EXPECT_EQ(column, columns.size());
+
+        EXPECT_TRUE(text->IsEnabled());
+        EXPECT_FALSE(text->IsEditable());
+        EXPECT_EQ(text->GetDefaultStyle().GetTextColour().GetAsString(),
+                  wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT).GetAsString());
+    }
+}
+
+// At its first size the window shows every line of a meal of a few foods whole, in every
+// language: no line of the text wraps or runs past the control, and the sums, the percentages
+// and the basis caption fit their labels.
+TEST_F(BalanceWindowTest, FirstSizeShowsEveryLineOfAMealWhole) {
+    for (const LanguageCommand language : languages) {
+        OpenMealInLanguage(language);
+        SCOPED_TRACE(m_balance->GetTitle());
+        const wxTextCtrl* text = m_balance->m_balanceText;
+        const int textWidth = text->GetClientSize().x;
+        for (long line = 0; line + 1 < text->GetNumberOfLines(); ++line) {
+            const wxString content = text->GetLineText(line);
+            if (content.empty())
+                continue;
+            const long first = text->XYToPosition(0, line);
+            const long last = first + static_cast<long>(content.length()) - 1;
+            const wxPoint start = text->PositionToCoords(first);
+            const wxPoint end = text->PositionToCoords(last);
+            EXPECT_EQ(end.y, start.y) << "wrapped: " << content;
+            EXPECT_LE(end.x + text->GetTextExtent(content.Last()).x, textWidth) << content;
+        }
+        for (const wxStaticText* label :
+             {m_balance->m_sumsValue, m_balance->m_percentsValue, m_balance->m_basisLabel})
+            EXPECT_LE(label->GetTextExtent(label->GetLabel()).x, label->GetSize().x)
+                << label->GetLabel();
+    }
 }
 
 } // namespace

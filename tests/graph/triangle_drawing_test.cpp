@@ -139,7 +139,7 @@ TEST_F(TriangleDrawingTest, OnlyQuantitiesAboveATenthOfAGramAreMarked) {
 }
 
 TEST_F(TriangleDrawingTest, TotalIsJoinedToTheChosenFoodOnlyWhenBothCanBePlaced) {
-    AddToMeal(FoodItem("Vide", 0, 0, 0, 0, 7)); // a meal, with nothing marked
+    AddToMeal(FoodItem("Vide", 0, 0, 0, 0.05f, 7)); // a meal, with nothing marked
     MealTotal() = FoodItem("Total", 43, 34, 23, 0, 7);
     const wxPoint total = At(43, 23);
     const wxPoint chosen = At(43, 33);

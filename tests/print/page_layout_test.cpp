@@ -159,3 +159,19 @@ TEST(PageLabelTest, PageNumbers) {
 }
 
 } // namespace
+
+TEST(PageLayoutTest, PageShrinksIntoItsPrintableAreaBothWaysAlike) {
+    const struct {
+        wxSize printable, page;
+        double shrink;
+    } cases[] = {
+        {{180, 267}, {210, 297}, 180.0 / 210}, // A4 inside 15 mm margins: the width decides
+        {{200, 100}, {200, 200}, 0.5},         // the height decides
+        {{300, 300}, {200, 200}, 1.0},         // never enlarged
+        {{0, 100}, {200, 200}, 1.0},           // no printable area known
+        {{100, 100}, {0, 0}, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(PageShrink(c.printable, c.page), c.shrink)
+            << c.printable.x << "x" << c.printable.y << " in " << c.page.x << "x" << c.page.y;
+}

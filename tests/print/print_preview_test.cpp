@@ -2,8 +2,11 @@
 // application-modal state while it is open, and the message when no preview can be built.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/cmndata.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/print.h>
 
 #include "app/main_frame.h"
@@ -172,6 +175,35 @@ TEST_F(PrintPreviewTest, UnusablePreviewShowsTheMessageAndFreesThePrintouts) {
                   "correctly?"}));
     EXPECT_TRUE(PreviewFrames().empty());
     EXPECT_TRUE(m_frame->IsEnabled());
+}
+
+// Each preview opens at a size that shows its whole page at the preview's zoom, on the screen.
+TEST_F(PrintPreviewTest, PreviewsOpenShowingAWholePageOnTheScreen) {
+    wxCommandEvent event;
+    m_frame->OnMealBalance(event);
+    BilanRepas* balance = m_frame->m_balance;
+    ASSERT_TRUE(WaitFor([balance] { return balance->IsShown() && !balance->m_relabelPending; }));
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } previews[] = {{"triangle", [&] { m_frame->OnPrint(event); }},
+                    {"balance", [&] { balance->OnPreviewBalance(event); }}};
+    for (const auto& command : previews) {
+        SCOPED_TRACE(command.name);
+        command.open();
+        ASSERT_EQ(PreviewFrames().size(), 1u);
+        wxPreviewFrame* frame = PreviewFrames().front();
+        const wxWindow* canvas = PreviewOf::Get(frame)->GetCanvas();
+        EXPECT_TRUE(WaitFor([canvas] {
+            const wxSize shown = canvas->GetClientSize();
+            const wxSize page = canvas->GetVirtualSize();
+            return shown.x >= page.x && shown.y >= page.y;
+        })) << "canvas "
+            << canvas->GetClientSize().x << "x" << canvas->GetClientSize().y << ", page "
+            << canvas->GetVirtualSize().x << "x" << canvas->GetVirtualSize().y;
+        EXPECT_TRUE(wxDisplay(frame).GetClientArea().Contains(frame->GetRect()));
+        ClosePreview(frame);
+    }
 }
 
 } // namespace

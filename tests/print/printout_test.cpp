@@ -10,6 +10,7 @@
 #include "graph/triangle_window.h"
 #include "model/food_group.h"
 #include "model/food_table.h"
+#include "model/meal_items.h"
 #include "print/bilan_printout.h"
 #include "print/graph_printout.h"
 #include "print/page_layout.h"
@@ -46,8 +47,9 @@ struct RenderedPage {
     }
 };
 
-RenderedPage Render(wxPrintout& printout, int page, wxSize pageSize, int printerPpi,
-                    wxSize dcSize) {
+// A page of known millimetres gets the page margins; the toolkit always gives them.
+RenderedPage Render(wxPrintout& printout, int page, wxSize pageSize, int printerPpi, wxSize dcSize,
+                    wxSize pageSizeMM = wxSize()) {
     RenderedPage result;
     wxBitmap bitmap(dcSize, 24);
     {
@@ -58,6 +60,8 @@ RenderedPage Render(wxPrintout& printout, int page, wxSize pageSize, int printer
         printout.SetPPIScreen(96, 96);
         printout.SetPPIPrinter(printerPpi, printerPpi);
         printout.SetPageSizePixels(pageSize.x, pageSize.y);
+        printout.SetPaperRectPixels(wxRect(pageSize));
+        printout.SetPageSizeMM(pageSizeMM.x, pageSizeMM.y);
         printout.OnPreparePrinting();
         result.printed = printout.OnPrintPage(page);
         double unused = 0;
@@ -221,6 +225,75 @@ TEST_F(BilanPrintoutTest, EmptyGroupPrintsTheSummaryUnderTheHeader) {
     EXPECT_FALSE(page.InkAt(0, 3, 17)) << "no food row";
     for (int row = 3; row <= 6; ++row)
         EXPECT_TRUE(page.InkAt(17, row)) << "summary line at row " << row;
+}
+
+// The printouts keep everything they draw inside the page margins, on A4 and on Letter, on
+// paper and in a preview image of another size: nothing but white lies outside.
+class PrintableAreaTest : public GraphPrintoutTest {
+protected:
+    // The parts of the image outside the margins that are not white, as "x,y".
+    static std::vector<std::string> InkOutsideMargins(const wxImage& image, wxSize pageSizeMM) {
+        const int marginX = 15 * image.GetWidth() / pageSizeMM.x;
+        const int marginY = 15 * image.GetHeight() / pageSizeMM.y;
+        const wxRect inside(marginX, marginY, image.GetWidth() - 2 * marginX,
+                            image.GetHeight() - 2 * marginY);
+        std::vector<std::string> ink;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (!inside.Contains(x, y) && PixelAt(image, x, y) != *wxWHITE && ink.size() < 5)
+                    ink.push_back(wxString::Format("%d,%d", x, y).ToStdString());
+        return ink;
+    }
+
+    template <class Check> static void OnEachPaper(Check check) {
+        const struct {
+            const char* name;
+            wxSize mm;
+        } papers[] = {{"A4", wxSize(210, 297)}, {"Letter", wxSize(216, 279)}};
+        for (const auto& paper : papers) {
+            // The page at 96 dpi, printed as it is and previewed at a third of its size.
+            const wxSize pixels(paper.mm.x * 96 * 10 / 254, paper.mm.y * 96 * 10 / 254);
+            for (const wxSize& dc : {pixels, pixels / 3}) {
+                SCOPED_TRACE(testing::Message() << paper.name << " on " << dc.x << "x" << dc.y);
+                check(pixels, dc, paper.mm);
+            }
+        }
+    }
+};
+
+TEST_F(PrintableAreaTest, TrianglePageStaysInsideTheMargins) {
+    // Foods at the three corners and the reference, all marked.
+    for (const FoodItem& food :
+         {FoodItem("Sucre", 100, 0, 0, 100, 6), FoodItem("Huile", 0, 0, 100, 100, 3),
+          FoodItem("Blanc", 0, 100, 0, 100, 0)})
+        CurrentMeal()[food.name] = food.values;
+    MealTotal() = NewMealTotal() = SelectedFood() = FoodItem("Huile", 0, 0, 100, 100, 3);
+    BalanceReference() = FoodItem("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1);
+    GraphPrintout printout(L"Liste 2", m_triangle);
+    OnEachPaper([&](wxSize pixels, wxSize dc, wxSize mm) {
+        const RenderedPage page = Render(printout, 1, pixels, 96, dc, mm);
+        ASSERT_TRUE(page.printed);
+        EXPECT_EQ(InkOutsideMargins(page.image, mm), std::vector<std::string>());
+    });
+}
+
+TEST_F(PrintableAreaTest, BalancePagesStayInsideTheMargins) {
+    // Two pages of foods with long names and large numbers.
+    FoodTable table;
+    for (int i = 1; i <= 150; ++i)
+        InsertFood(table, FoodItem(wxString::Format("Mmmmmmmmmmmmmmmmm %03d", i), 9999.9f, 9999.9f,
+                                   9999.9f, 9999.9f, FoodGroup::Grain));
+    BilanPrintout printout(L"Liste 2", 1, &table, FoodGroup::All);
+    OnEachPaper([&](wxSize pixels, wxSize dc, wxSize mm) {
+        Render(printout, 1, pixels, 96, dc, mm);
+        ASSERT_EQ(printout.m_pageCount, 2);
+        for (int page = 1; page <= 2; ++page) {
+            const RenderedPage rendered = Render(printout, page, pixels, 96, dc, mm);
+            ASSERT_TRUE(rendered.printed);
+            EXPECT_EQ(InkOutsideMargins(rendered.image, mm), std::vector<std::string>())
+                << "page " << page;
+        }
+    });
 }
 
 } // namespace
