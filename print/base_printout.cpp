@@ -54,8 +54,9 @@ wxRect BasePrintout::PrintableRect() const {
         return wxRect();
     int widthMM = 0, heightMM = 0;
     GetPageSizeMM(&widthMM, &heightMM);
+    // Within the margins, and within what the printer can reach when that is less.
     if (widthMM > 0 && heightMM > 0)
-        return GetLogicalPageMarginsRect(PageMargins());
+        return GetLogicalPageMarginsRect(PageMargins()).Intersect(GetLogicalPageRect());
     const wxSize size = dc->GetSize();
     return wxRect(dc->DeviceToLogical(0, 0),
                   wxSize(dc->DeviceToLogicalXRel(size.x), dc->DeviceToLogicalYRel(size.y)));

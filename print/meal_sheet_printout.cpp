@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int MarginMillimetres = 15;
 // The heading: the meal's name and the page, the food file and the date, an empty line, the
 // column titles.
 constexpr int HeadingLines = 4;
@@ -65,10 +64,7 @@ MealSheetPrintout::MealSheetPrintout(const wxChar* title, Tgraphique* diagram,
                                      const wxString& mealName, const wxString& foodFileName,
                                      const wxString& date)
     : BasePrintout(title), m_diagram(diagram), m_mealName(mealName), m_foodFileName(foodFileName),
-      m_date(date) {
-    m_margins.SetMarginTopLeft(wxPoint(MarginMillimetres, MarginMillimetres));
-    m_margins.SetMarginBottomRight(wxPoint(MarginMillimetres, MarginMillimetres));
-}
+      m_date(date) {}
 
 void MealSheetPrintout::OnPreparePrinting() {
     SetUpPage();
@@ -86,16 +82,6 @@ bool MealSheetPrintout::HasPage(int page) {
 void MealSheetPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
     *minPage = *pageFrom = 1;
     *maxPage = *pageTo = m_pageCount;
-}
-
-wxRect MealSheetPrintout::ContentArea() const {
-    wxRect area = GetLogicalPageRect();
-    int widthMm = 0, heightMm = 0;
-    GetPageSizeMM(&widthMm, &heightMm);
-    // Without the paper's size and place the margins cannot be measured from its edges.
-    if (widthMm > 0 && heightMm > 0 && !GetPaperRectPixels().IsEmpty())
-        area.Intersect(GetLogicalPageMarginsRect(m_margins));
-    return area;
 }
 
 void MealSheetPrintout::SelectFont(bool bold) {
@@ -234,7 +220,7 @@ void MealSheetPrintout::AddLegend(ComposedPage& page, const wxRect& diagram, con
 wxRect MealSheetPrintout::TextArea() {
     // Slanted letters reach a little beyond their measured extent.
     SelectFont(true);
-    return ContentArea().Deflate(GetDC()->GetTextExtent("Q").x / 2, 0);
+    return PrintableRect().Deflate(GetDC()->GetTextExtent("Q").x / 2, 0);
 }
 
 MealSheetPrintout::ComposedPage MealSheetPrintout::ComposePage(int page) {
@@ -294,9 +280,11 @@ void MealSheetPrintout::DrawDiagram(wxDC& dc, const wxRect& place) {
         m_diagram->m_printing = true;
         m_diagram->DrawTriangle(memory, FontScale());
         m_diagram->m_printing = false;
+        const int radius = MarkerRadius(DiagramUnit(memory));
         for (const LegendEntry& entry : Legend())
             for (const int kind : entry.kinds)
-                DrawMarker({PerMille(side, entry.x), PerMille(side, entry.y), kind}, memory);
+                DrawMarker({PerMille(side, entry.x), PerMille(side, entry.y), kind}, radius,
+                           memory);
     }
     // The picture is drawn under a scale that makes its side the place's width.
     const double pictureScale = scaleX * place.width / side;

@@ -42,10 +42,6 @@ public:
     // The page as the printout's DC measures it, after OnPreparePrinting.
     ComposedPage ComposePage(int page);
 
-    // Where the sheet is drawn, in logical units: within the page margins (15 mm from the
-    // paper's edges) and within the printable area.
-    wxRect ContentArea() const;
-
     int m_pageCount = 1;
 
 private:
@@ -81,7 +77,6 @@ private:
     wxString m_mealName;
     wxString m_foodFileName;
     wxString m_date;
-    wxPageSetupDialogData m_margins;
     wxFont m_pageFont;
     SheetColumns m_columns{};
 };

@@ -33,7 +33,8 @@ constexpr double MarginUnits = 15 / 25.4 * 96;
 
 struct SheetPage {
     MealSheetPrintout::ComposedPage composed;
-    wxRect area;
+    wxRect area;       // the printable area in the page's logical units
+    wxRect deviceArea; // the same in the image's pixels
     wxImage image;
 };
 
@@ -82,7 +83,9 @@ protected:
             sheet.OnPreparePrinting();
             EXPECT_TRUE(sheet.OnPrintPage(page));
             result.composed = sheet.ComposePage(page);
-            result.area = sheet.ContentArea();
+            result.area = sheet.PrintableRect();
+            result.deviceArea = wxRect(dc.LogicalToDevice(result.area.GetTopLeft()),
+                                       dc.LogicalToDevice(result.area.GetBottomRight()));
             sheet.SetDC(nullptr);
         }
         result.image = bitmap.ConvertToImage();
@@ -126,9 +129,10 @@ TEST_F(MealSheetPrintoutTest, EveryPageKeepsItsTextsAndInkInsideTheMargins) {
                     // The margins: 15 mm from the paper's edge, or the printable area's edge.
                     const double margin = std::max(MarginUnits, hardware / 25.4 * 96);
                     const double inset = margin - hardware / 25.4 * 96;
-                    EXPECT_GE(drawn.area.x, inset - 1) << where;
-                    EXPECT_LE(drawn.area.GetRight(), drawn.image.GetWidth() - inset + 1) << where;
-                    EXPECT_LE(drawn.area.GetBottom(), drawn.image.GetHeight() - inset + 1) << where;
+                    const wxRect& device = drawn.deviceArea;
+                    EXPECT_GE(device.x, inset - 1) << where;
+                    EXPECT_LE(device.GetRight(), drawn.image.GetWidth() - inset + 1) << where;
+                    EXPECT_LE(device.GetBottom(), drawn.image.GetHeight() - inset + 1) << where;
                     for (const auto& text : drawn.composed.texts) {
                         EXPECT_TRUE(drawn.area.Contains(text.box)) << where << ": " << text.text;
                         if (text.text.StartsWith("Plat "))
@@ -150,7 +154,7 @@ TEST_F(MealSheetPrintoutTest, EveryPageKeepsItsTextsAndInkInsideTheMargins) {
                     int outside = 0;
                     for (int y = 0; y < drawn.image.GetHeight(); ++y)
                         for (int x = 0; x < drawn.image.GetWidth(); ++x)
-                            if (!drawn.area.Contains(x, y) && !IsWhite(drawn.image, x, y))
+                            if (!drawn.deviceArea.Contains(x, y) && !IsWhite(drawn.image, x, y))
                                 ++outside;
                     EXPECT_EQ(outside, 0) << where;
                 }
