@@ -99,7 +99,7 @@ public:
     wxString CsvFile(std::size_t n) {
         const wxString path = Path("food-" + std::to_string(n) + ".csv");
         if (!wxFileExists(path))
-            ReplaceFileContents(path, ExportFoodCsv(MakeTable(n)));
+            ReplaceFileContents(path, ExportFoodCsv(MakeTable(n), English));
         return path;
     }
 
