@@ -142,8 +142,9 @@ bool IsBeyondRange(std::string_view number) {
 // library and to the same float: the digits, at most 2^53, over a power of ten up to 10^22 are
 // two exact doubles, so their quotient is the correctly rounded double, and rounding that to
 // a float gives the correctly rounded float unless the double lies exactly halfway between two
-// floats. Returns false for any other text, and for that halfway case.
-bool ReadPlainDecimal(const char* p, const char* end, float& value) {
+// floats. The decimal mark is decimalMark. Returns false for any other text, and for that
+// halfway case.
+bool ReadPlainDecimal(const char* p, const char* end, char decimalMark, float& value) {
     if (FLT_EVAL_METHOD != 0)
         return false;
     const bool negative = p < end && *p == '-';
@@ -158,7 +159,7 @@ bool ReadPlainDecimal(const char* p, const char* end, float& value) {
     };
     const auto integerDigits = readDigits();
     std::ptrdiff_t fractionDigits = 0;
-    if (p < end && *p == '.') {
+    if (p < end && *p == decimalMark) {
         ++p;
         fractionDigits = readDigits();
         if (fractionDigits == 0)
@@ -181,43 +182,47 @@ bool ReadPlainDecimal(const char* p, const char* end, float& value) {
     return true;
 }
 
-// The spaces that may stand between digit groups in UTF-8: a space, a no-break space (U+00A0)
-// and a narrow no-break space (U+202F). Returns the length of the one at the start of text, or
-// 0.
-std::size_t GroupSpaceLength(std::string_view text) {
-    for (std::string_view space : {" ", "\xC2\xA0", "\xE2\x80\xAF"}) {
-        if (text.substr(0, space.size()) == space)
-            return space.size();
-    }
-    return 0;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The length of the space between digit groups at the start of text in UTF-8, or 0: a space,
+// a no-break space (U+00A0) or a narrow no-break space (U+202F) between a digit (before) and
+// exactly three digits.
+std::size_t GroupSpaceLength(std::string_view text, bool afterDigit) {
+    std::size_t length = 0;
+    if (text.substr(0, 1) == " ")
+        length = 1;
+    else if (text.substr(0, 2) == "\xC2\xA0")
+        length = 2;
+    else if (text.substr(0, 3) == "\xE2\x80\xAF")
+        length = 3;
+    const std::string_view group = text.substr(length);
+    const bool threeDigits = group.size() >= 3 && IsDigit(group[0]) && IsDigit(group[1]) &&
+                             IsDigit(group[2]) && (group.size() == 3 || !IsDigit(group[3]));
+    return length > 0 && afterDigit && threeDigits ? length : 0;
+}
+
 // Copies number to out without the spaces between its digit groups, and with a decimal point
-// for a decimal comma when decimalComma is set; a group space must stand between a digit and
-// exactly three digits. Returns the length copied, or 0 when number holds another space or
-// does not fit.
+// for a decimal comma when decimalComma is set. Returns the length copied, or 0 when number
+// holds another space or does not fit.
 std::size_t CopyNumber(std::string_view number, bool decimalComma, char* out,
                        std::size_t capacity) {
     std::size_t length = 0;
     for (std::size_t at = 0; at < number.size();) {
-        if (const std::size_t space = GroupSpaceLength(number.substr(at))) {
-            const std::string_view group = number.substr(at + space);
-            const bool betweenGroups =
-                at > 0 && IsDigit(number[at - 1]) && group.size() >= 3 && IsDigit(group[0]) &&
-                IsDigit(group[1]) && IsDigit(group[2]) && (group.size() == 3 || !IsDigit(group[3]));
-            if (!betweenGroups)
+        const char c = number[at];
+        if (c == ' ' || c == '\xC2' || c == '\xE2') {
+            const std::size_t space =
+                GroupSpaceLength(number.substr(at), at > 0 && IsDigit(number[at - 1]));
+            if (space == 0)
                 return 0;
             at += space;
             continue;
         }
         if (length == capacity)
             return 0;
-        const char c = number[at++];
         out[length++] = decimalComma && c == ',' ? '.' : c;
+        ++at;
     }
     return length;
 }
@@ -236,18 +241,18 @@ NumberCell ReadNumberCell(std::string_view cell, bool decimalComma, float& value
         cell.remove_prefix(1);
     if (cell.empty())
         return NumberCell::NotANumber;
+    // The usual cell first, as it is.
+    const char decimalMark = decimalComma ? ',' : '.';
+    if (ReadPlainDecimal(cell.data(), cell.data() + cell.size(), decimalMark, value))
+        return NumberCell::Number;
     // Numbers are short: a copy on the stack takes the decimal comma and drops group spaces.
     char text[64];
-    std::string_view number = cell;
-    if ((decimalComma && cell.find(',') != std::string_view::npos) ||
-        cell.find_first_of(" \xC2\xE2") != std::string_view::npos) {
-        number = std::string_view(text, CopyNumber(cell, decimalComma, text, sizeof text));
-        if (number.empty())
-            return NumberCell::NotANumber;
-    }
+    const std::string_view number(text, CopyNumber(cell, decimalComma, text, sizeof text));
+    if (number.empty())
+        return NumberCell::NotANumber;
     const char* const begin = number.data();
     const char* const end = begin + number.size();
-    if (ReadPlainDecimal(begin, end, value))
+    if (ReadPlainDecimal(begin, end, '.', value))
         return NumberCell::Number;
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (stop != end)

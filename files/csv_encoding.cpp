@@ -61,33 +61,38 @@ bool StartsWith(std::string_view bytes, std::string_view mark) {
     return bytes.substr(0, mark.size()) == mark;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
+// Stores code (below U+10000) as UTF-8 at out; returns the place after it.
+char* StoreUtf8(char* out, std::uint32_t code) {
     if (code < 0x80) {
-        out += static_cast<char>(code);
+        *out++ = static_cast<char>(code);
     } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        *out++ = static_cast<char>(0xC0 | code >> 6);
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | (code >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        *out++ = static_cast<char>(0xE0 | code >> 12);
+        *out++ = static_cast<char>(0x80 | (code >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     }
+    return out;
 }
 
 // Windows-1252 as browsers read it: bytes 0x80 to 0x9F are the characters below (the five
 // bytes the code page leaves undefined stand for the control characters of their value), the
 // other bytes are the ISO-8859-1 characters of their value. Written out rather than left to
 // the toolkit's converter, which gives up on a whole file at the first undefined byte.
-void AppendWindows1252AsUtf8(std::string& out, std::string_view bytes) {
+void Windows1252AsUtf8(std::string_view bytes, std::string& utf8) {
     static const std::uint16_t from0x80[32] = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    out.reserve(out.size() + bytes.size() + bytes.size() / 8);
+    // Every byte gives at most three.
+    utf8.resize(bytes.size() * 3);
+    char* out = utf8.data();
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        AppendUtf8(out, byte >= 0x80 && byte < 0xA0 ? from0x80[byte - 0x80] : byte);
+        out = StoreUtf8(out, byte >= 0x80 && byte < 0xA0 ? from0x80[byte - 0x80] : byte);
     }
+    utf8.resize(out - utf8.data());
 }
 
 } // namespace
@@ -115,7 +120,7 @@ bool CsvTextAsUtf8(std::string_view bytes, std::string& storage, std::string_vie
         text = bytes;
         return true;
     }
-    AppendWindows1252AsUtf8(storage, bytes);
+    Windows1252AsUtf8(bytes, storage);
     text = storage;
     return true;
 }

@@ -63,7 +63,10 @@ std::size_t RecordSplitter::SkipBlanks(std::size_t at) const {
 
 void RecordSplitter::AddField(std::string_view field, bool quoted) {
     m_record.fields.push_back(field);
-    m_record.quoted.push_back(quoted);
+    if (quoted) {
+        m_record.quoted.resize(m_record.fields.size());
+        m_record.quoted.back() = true;
+    }
 }
 
 // A field that does not begin with a quote runs to the separator or the line end; quotes

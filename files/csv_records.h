@@ -11,7 +11,7 @@ struct CsvRecord {
     // The fields' bytes, unquoted; unquoted fields lose their leading and trailing spaces.
     std::vector<std::string_view> fields;
     // Whether each field was quoted in the file (a quoted "23,4" is a number with a decimal
-    // comma even between commas).
+    // comma even between commas); the fields past its end were not.
     std::vector<char> quoted;
     // The row (from 1) that a spreadsheet shows the record on: every line end counts, those of
     // blank lines too, except line ends inside quoted fields.

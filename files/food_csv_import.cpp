@@ -106,7 +106,9 @@ private:
 
     bool FindHeader(std::string_view text);
     bool ReadRow(const CsvRecord& record);
-    bool ReadNumber(const CsvRecord& record, FoodCsvColumn column, float& value);
+    // Reads cell, the record's cell of column.
+    bool ReadNumber(const CsvRecord& record, FoodCsvColumn column, std::string_view cell,
+                    float& value);
     bool ReadGroup(const CsvRecord& record, std::int32_t& group);
     void AddFood(const CsvRecord& record, std::string_view nameCell, const NutrientValues& values);
     void CutLongNamesAtWords();
@@ -123,6 +125,7 @@ private:
     std::vector<LongName> m_longNames;
     std::map<wxString, int> m_wordCutsWanted; // by the rows with long names, kept or not
     wxString m_name;                          // the name cell of the row being read, decoded
+    wxString m_key;                           // its name in the table, cut and normalised
     wxString m_error;
 };
 
@@ -203,9 +206,11 @@ bool FoodCsvImport::Fail(const wchar_t* message, const CsvRecord& record, FoodCs
 bool FoodCsvImport::ReadRow(const CsvRecord& record) {
     if (IsBlank(record))
         return true;
+    const std::string_view carbohydrate = Cell(record, CarbohydrateColumn);
+    const std::string_view protein = Cell(record, ProteinColumn);
+    const std::string_view fat = Cell(record, FatColumn);
     // A row without any nutrient value is a note below the table, not a food of nothing.
-    if (Cell(record, CarbohydrateColumn).empty() && Cell(record, ProteinColumn).empty() &&
-        Cell(record, FatColumn).empty()) {
+    if (carbohydrate.empty() && protein.empty() && fat.empty()) {
         m_noted.withoutValues.push_back(record.row);
         return true;
     }
@@ -219,25 +224,27 @@ bool FoodCsvImport::ReadRow(const CsvRecord& record) {
     values.quantity = DefaultQuantity;
     if (!ReadGroup(record, values.group))
         return false;
-    if (!Cell(record, QuantityColumn).empty()) {
-        if (!ReadNumber(record, QuantityColumn, values.quantity))
+    const std::string_view quantity = Cell(record, QuantityColumn);
+    if (!quantity.empty()) {
+        if (!ReadNumber(record, QuantityColumn, quantity, values.quantity))
             return false;
         if (!(values.quantity > 0.0f))
             return Fail(BadQuantityMessage, record, QuantityColumn);
     }
-    if (!ReadNumber(record, CarbohydrateColumn, values.carbohydrate) ||
-        !ReadNumber(record, ProteinColumn, values.protein) ||
-        !ReadNumber(record, FatColumn, values.fat))
+    if (!ReadNumber(record, CarbohydrateColumn, carbohydrate, values.carbohydrate) ||
+        !ReadNumber(record, ProteinColumn, protein, values.protein) ||
+        !ReadNumber(record, FatColumn, fat, values.fat))
         return false;
     AddFood(record, nameCell, values);
     return true;
 }
 
-bool FoodCsvImport::ReadNumber(const CsvRecord& record, FoodCsvColumn column, float& value) {
+bool FoodCsvImport::ReadNumber(const CsvRecord& record, FoodCsvColumn column, std::string_view cell,
+                               float& value) {
     // A decimal comma cannot be the separator of a quoted cell, nor of a file that is not
     // separated by commas.
     const bool decimalComma = m_separator != ',' || IsQuoted(record, column);
-    switch (ReadNumberCell(Cell(record, column), decimalComma, value)) {
+    switch (ReadNumberCell(cell, decimalComma, value)) {
     case NumberCell::Number:
         return true;
     case NumberCell::TooLarge:
@@ -274,9 +281,12 @@ void FoodCsvImport::AddFood(const CsvRecord& record, std::string_view nameCell,
         m_noted.unfitNames.push_back(record.row);
     }
     const bool isLong = m_name.length() > NameLength;
+    m_key = m_name;
+    if (isLong)
+        m_key.Truncate(NameLength);
+    NormaliseNameInPlace(m_key);
     const std::size_t before = m_foods.size();
-    const auto added = m_foods.emplace_hint(
-        m_foods.end(), NormaliseName(isLong ? m_name.Left(NameLength) : m_name), values);
+    const auto added = m_foods.emplace_hint(m_foods.end(), m_key, values);
     const bool kept = m_foods.size() > before;
     if (!kept)
         m_noted.duplicates.push_back(record.row);
