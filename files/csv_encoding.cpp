@@ -1,5 +1,6 @@
 #include "files/csv_encoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -85,11 +86,22 @@ void Windows1252AsUtf8(std::string_view bytes, std::string& utf8) {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    // Every byte gives at most three.
-    utf8.resize(bytes.size() * 3);
+    // A byte above 0x7F gives at most three, the others one.
+    const auto high = std::count_if(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+    utf8.resize(bytes.size() + 2 * static_cast<std::size_t>(high));
     char* out = utf8.data();
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        // Plain ASCII, eight bytes at a time.
+        std::uint64_t eight;
+        if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080u) == 0)) {
+            std::memcpy(out, p, 8);
+            out += 8;
+            p += 8;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(*p++);
         out = StoreUtf8(out, byte >= 0x80 && byte < 0xA0 ? from0x80[byte - 0x80] : byte);
     }
     utf8.resize(out - utf8.data());
