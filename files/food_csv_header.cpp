@@ -148,6 +148,9 @@ FoodCsvHeader ReadFoodCsvHeader(const CsvRecord& record, HeaderRules rules) {
             header.index[named.column] = static_cast<int>(field);
             strength[named.column] = named.strength;
         }
+        // Shown in messages on one line.
+        for (const char* lineBreak : {"\r\n", "\r", "\n"})
+            header.texts.back().Replace(lineBreak, " ");
     }
     return header;
 }

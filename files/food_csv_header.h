@@ -35,7 +35,7 @@ enum class HeaderRules {
 };
 
 struct FoodCsvHeader {
-    // The header texts as written in the file.
+    // The header texts as written in the file, a line break as a space.
     std::vector<wxString> texts;
     // The field index of each column, or -1 when the header does not name it.
     std::array<int, FoodCsvColumnCount> index;

@@ -203,8 +203,8 @@ TEST_F(FoodCsvTest, FailureNamesTheFileTheLineAndTheColumn) {
                   L"des lipides."},
         {"nom,note,Glucides,pro,lip\r\nA,\"two\r\nlines\",1,2,3\r\nB,,12.5g,2,3\r\n",
          prefix + L"ligne 3, colonne « Glucides », « 12.5g » n'est pas un nombre."},
-        {"Titre\r\n\r\n\"Nom\r\n(texte)\";\"Glucides\r\n(g)\";Protides;Lipides\r\nA;1;x;3\r\n",
-         prefix + L"ligne 4, colonne « Protides », « x » n'est pas un nombre."},
+        {"Titre\r\n\r\n\"Nom\r\n(texte)\";\"Glucides\r\n(g)\";Protides;Lipides\r\nA;x;1;3\r\n",
+         prefix + L"ligne 4, colonne « Glucides (g) », « x » n'est pas un nombre."},
         {"nom,glu,pro,lip\nA,\"1,5,0\",2,3\n",
          prefix + L"ligne 2, colonne « glu », « 1,5,0 » n'est pas un nombre."},
         {"nom;glu;pro;lip\nA;1 00;2;3\n",
@@ -438,7 +438,8 @@ std::vector<std::string> Split(const std::string& bytes, char separator) {
         std::string text = std::to_string(record.row) + ":";
         for (std::size_t i = 0; i < record.fields.size(); ++i) {
             const std::string field(record.fields[i]);
-            text += "[" + (record.quoted[i] ? "\"" + field + "\"" : field) + "]";
+            const bool quoted = i < record.quoted.size() && record.quoted[i];
+            text += "[" + (quoted ? "\"" + field + "\"" : field) + "]";
         }
         seen.push_back(text);
         return true;
