@@ -399,11 +399,14 @@ TEST_F(FoodCsvTest, ImportsAFileLaidOutAsTheNationalFoodTable) {
 // Bytes made of the characters that matter to the reader, after a valid header or not: they
 // either import into well-formed names or fail with a message (the sanitizers watch the rest).
 TEST_F(FoodCsvTest, AnyBytesImportAsNamedFoodsOrFailWithAMessage) {
-    const std::string alphabet = "nom,glu;pro\tlip\"\"\r\n\n  0123456789.-<e\xC3\xA9\xFF";
+    // With the bytes of no-break spaces, of Windows-1252 and of UTF-16 byte-order marks.
+    const std::string alphabet =
+        "nom,glu;pro\tlip\"\"\r\n\n  0123456789.-<e\xC3\xA9\xFF\xC2\xA0\xE2\x80\xAF\x9C\x81\xFE";
+    const std::string starts[] = {"nom,glu,pro,lip\n", "", "\xFF\xFE", "Titre\nnom;glu;pro;lip\n"};
     std::mt19937 random(2024);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    for (int i = 0; i < 1000; ++i) {
-        std::string bytes = i % 2 == 0 ? "nom,glu,pro,lip\n" : "";
+    for (int i = 0; i < 2000; ++i) {
+        std::string bytes = starts[i % std::size(starts)];
         for (int length = i % 97; length > 0; --length)
             bytes += alphabet[pick(random)];
         FoodTable foods;
