@@ -372,6 +372,22 @@ std::string FixtureBytes(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+// A table exported by this program in French, opened in a spreadsheet program under a French
+// locale and saved again by its CSV export: with commas and quoted decimal commas ("23,4"),
+// with semicolons in Windows-1252, and with semicolons in UTF-16 ("Unicode text").
+TEST_F(FoodCsvTest, ImportsWhatASpreadsheetProgramWritesBackUnchanged) {
+    const FoodTable exported = {
+        {L"Cr\u00e8me br\u00fbl\u00e9e", Values(6, 23.4f, 4.6f, 14.9f, 100)},
+        {"Pain; \"maison\", 1", Values(2, 41.5f, 9, 2, 100)},
+        {"Riz", Values(2, 28.1f, 2.7f, 0.3f, 150)},
+        {"Huile", Values(3, 0, 0, 99.9f, 100)},
+        {"Lait", Values(1, 4.8f, 3.2f, 1.55f, 250)},
+        {"Sel", Values(7, 0.001f, 1e-7f, 0.1f, 1000)}};
+    for (const char* file :
+         {"spreadsheet_fr_comma.csv", "spreadsheet_fr_windows1252.csv", "spreadsheet_fr_utf16.csv"})
+        EXPECT_EQ(Describe(Import(FixtureBytes(file))), Describe(exported)) << file;
+}
+
 // A file laid out as the French national food composition table is published: semicolons,
 // Windows-1252, 84 columns whose quoted headers break before their units, decimal commas,
 // "traces", "-" and "< 0,5", names up to 191 characters.
