@@ -165,7 +165,7 @@ void MainFrame::OnSaveAs(wxCommandEvent&) {
 void MainFrame::SaveFoodFileAs(const wxString& path) {
     // An export: the current food file stays as it is.
     if (IsCsvPath(path)) {
-        ReplaceFileContents(path, ExportFoodCsv(AvailableFoods()));
+        ReplaceFileContents(path, ExportFoodCsv(AvailableFoods(), CurrentLanguage()));
         return;
     }
     SetCurrentFoodFile(path);

@@ -1,10 +1,13 @@
 // Speed of reading and writing food files of 1,000 to 1,000,000 foods, beside a plain read
 // or write of the same bytes (the floor) and a plain std::map building from the records, and
-// of opening the same tables as CSV files.
+// of opening the same tables as CSV files: as exported, in Windows-1252, and under the national
+// food table's header.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -17,6 +20,7 @@
 #include <wx/file.h>
 #include <wx/strconv.h>
 
+#include "files/csv_records.h"
 #include "files/file_bytes.h"
 #include "files/food_csv.h"
 #include "files/food_file_format.h"
@@ -70,6 +74,88 @@ const std::string& FileBytes(std::size_t n, bool shuffled) {
     return bytes;
 }
 
+enum class CsvKind {
+    // The English export: comma, decimal point, UTF-8.
+    English,
+    // The French export (semicolon, decimal comma) as a Windows-1252 file.
+    Windows1252,
+    // The foods under the 84 columns of the national food table's header, its quoted texts
+    // broken before their units (the test fixture's header), every other cell a value as that
+    // table writes it, Windows-1252.
+    NationalTable
+};
+
+std::string AsWindows1252(const wxString& text) {
+    const wxScopedCharBuffer bytes = text.mb_str(wxConvISO8859_1);
+    return std::string(bytes.data(), bytes.length());
+}
+
+// The national table's header row, as the test fixture has it.
+std::string NationalTableHeader() {
+    std::string fixture;
+    ReadWholeFile(REPALO_CSV_FIXTURES "/national_table_like.csv", fixture);
+    std::string header;
+    SplitCsvRecords(fixture, ';', [&](const CsvRecord& record) {
+        for (std::string_view field : record.fields) {
+            if (!header.empty())
+                header += ';';
+            header += '"';
+            header += field;
+            header += '"';
+        }
+        return false;
+    });
+    return header + "\r\n";
+}
+
+std::string NationalTableRows(const FoodTable& table) {
+    // The columns of the name, protein (twice), carbohydrate and fat in that header.
+    constexpr std::size_t Columns = 84, Name = 7, Protein = 14, OtherProtein = 15,
+                          Carbohydrate = 16, Fat = 17;
+    static const char* const others[] = {"traces", "-", "< 0,5", "12,3", "0", "1 234", "0,07"};
+    const auto decimal = [](float value) {
+        char text[32];
+        std::string number(text, std::to_chars(text, text + sizeof text, value).ptr);
+        std::replace(number.begin(), number.end(), '.', ',');
+        return number;
+    };
+    std::string rows;
+    std::size_t other = 0;
+    for (const auto& [name, values] : table) {
+        for (std::size_t column = 0; column < Columns; ++column) {
+            if (column > 0)
+                rows += ';';
+            if (column == Name)
+                AppendCsvField(rows, AsWindows1252(name));
+            else if (column == Protein || column == OtherProtein)
+                rows += decimal(values.protein);
+            else if (column == Carbohydrate)
+                rows += decimal(values.carbohydrate);
+            else if (column == Fat)
+                rows += decimal(values.fat);
+            else
+                rows += others[other++ % std::size(others)];
+        }
+        rows += "\r\n";
+    }
+    return rows;
+}
+
+std::string CsvBytes(std::size_t n, CsvKind kind) {
+    switch (kind) {
+    case CsvKind::English:
+        return ExportFoodCsv(MakeTable(n), English);
+    case CsvKind::Windows1252: {
+        const std::string utf8 = ExportFoodCsv(MakeTable(n), French);
+        // Without the UTF-8 byte-order mark, which Windows-1252 cannot hold.
+        return AsWindows1252(wxString::FromUTF8(utf8.substr(3)));
+    }
+    case CsvKind::NationalTable:
+        break;
+    }
+    return NationalTableHeader() + NationalTableRows(MakeTable(n));
+}
+
 // Temporary files, removed when the program ends.
 class TemporaryFiles {
 public:
@@ -95,11 +181,12 @@ public:
         return path;
     }
 
-    // The CSV export of the table of FoodFile(n, false).
-    wxString CsvFile(std::size_t n) {
-        const wxString path = Path("food-" + std::to_string(n) + ".csv");
+    // A CSV file of the table of FoodFile(n, false).
+    wxString CsvFile(std::size_t n, CsvKind kind) {
+        const wxString path = Path("food-" + std::to_string(n) + "-" +
+                                   std::to_string(static_cast<int>(kind)) + ".csv");
         if (!wxFileExists(path))
-            ReplaceFileContents(path, ExportFoodCsv(MakeTable(n)));
+            ReplaceFileContents(path, CsvBytes(n, kind));
         return path;
     }
 
@@ -136,8 +223,8 @@ void Read(benchmark::State& state, bool shuffled) {
 }
 
 // Opening a CSV file: whole-file read, import into a table, table freed.
-void ReadCsv(benchmark::State& state) {
-    const wxString path = Files().CsvFile(state.range(0));
+void ReadCsv(benchmark::State& state, CsvKind kind) {
+    const wxString path = Files().CsvFile(state.range(0), kind);
     Measure(state, [&] {
         std::string bytes;
         ReadWholeFile(path, bytes);
@@ -202,7 +289,13 @@ BENCHMARK_CAPTURE(Read, sorted, false)->Apply(FoodCounts);
 BENCHMARK_CAPTURE(MapReference, sorted, false)->Apply(FoodCounts);
 BENCHMARK_CAPTURE(Read, shuffled, true)->Apply(FoodCounts);
 BENCHMARK_CAPTURE(MapReference, shuffled, true)->Apply(FoodCounts);
-BENCHMARK(ReadCsv)->Apply(FoodCounts);
+BENCHMARK_CAPTURE(ReadCsv, English, CsvKind::English)->Apply(FoodCounts);
+// Files of 84 columns take 400 bytes a food: up to 100,000 foods.
+BENCHMARK_CAPTURE(ReadCsv, Windows1252, CsvKind::Windows1252)->Apply(FoodCounts);
+BENCHMARK_CAPTURE(ReadCsv, NationalTable, CsvKind::NationalTable)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1000)
+    ->Arg(100'000);
 BENCHMARK(WriteFloor)->Apply(FoodCounts);
 BENCHMARK(Write)->Apply(FoodCounts);
 
@@ -228,7 +321,9 @@ public:
             Ratio("Read/shuffled", "ReadFloor", n);
             Ratio("Read/shuffled", "MapReference/shuffled", n);
             Ratio("Write", "WriteFloor", n);
-            Ratio("ReadCsv", "Read/sorted", n);
+            Ratio("ReadCsv/English", "Read/sorted", n);
+            Ratio("ReadCsv/Windows1252", "Read/sorted", n);
+            Ratio("ReadCsv/NationalTable", "Read/sorted", n);
         }
     }
 

@@ -280,8 +280,8 @@ void OpenCsvFile(benchmark::State& state) {
             const wxString dataDir = wxStandardPaths::Get().GetDataDir();
             food = dataDir + "/food.csv";
             item = dataDir + "/item.csv";
-            WriteBytes(food, ExportFoodCsv(MakeTable("Food", foods)));
-            WriteBytes(item, ExportFoodCsv(MakeTable("Item", foods)));
+            WriteBytes(food, ExportFoodCsv(MakeTable("Food", foods), English));
+            WriteBytes(item, ExportFoodCsv(MakeTable("Item", foods), English));
         });
 }
 BENCHMARK(OpenCsvFile)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -11,6 +11,7 @@
 #include <wx/init.h>
 
 #include "files/csv_cells.h"
+#include "files/csv_encoding.h"
 #include "files/csv_records.h"
 #include "files/file_bytes.h"
 #include "files/food_file_format.h"
@@ -66,7 +67,7 @@ bool FoodTableBuilder::Read(const std::string& bytes) {
         return ok;
     });
     if (ok && !end.complete)
-        return Fail(end.openLine, "a quoted field is never closed");
+        return Fail(end.openRow, "a quoted field is never closed");
     return ok && (headerRead || Fail(1, "the file is empty"));
 }
 
@@ -79,7 +80,7 @@ bool FoodTableBuilder::ReadHeader(const CsvRecord& record) {
         if (m_columns.count(column) == 0)
             missing += std::string(missing.empty() ? "" : ", ") + column;
     }
-    return missing.empty() || Fail(record.line, "the header lacks the columns " + missing);
+    return missing.empty() || Fail(record.row, "the header lacks the columns " + missing);
 }
 
 bool FoodTableBuilder::ReadRow(const CsvRecord& record) {
@@ -87,7 +88,7 @@ bool FoodTableBuilder::ReadRow(const CsvRecord& record) {
     values.quantity = 100.0f;
     const std::string_view group = Cell(record, "group");
     if (group.size() != 1 || group[0] < '0' || group[0] > '6')
-        return Fail(record.line, "group \"" + std::string(group) + "\" is not a code 0 to 6");
+        return Fail(record.row, "group \"" + std::string(group) + "\" is not a code 0 to 6");
     values.group = group[0] - '0';
     if (!ReadValue(record, valueColumns[0], values.carbohydrate) ||
         !ReadValue(record, valueColumns[1], values.protein) ||
@@ -95,8 +96,8 @@ bool FoodTableBuilder::ReadRow(const CsvRecord& record) {
         return false;
     const double sum = double{values.carbohydrate} + values.protein + values.fat;
     if (sum > 100.0)
-        return Fail(record.line, "carbohydrate + protein + fat is " + std::to_string(sum) +
-                                     ", more than 100 g in 100 g");
+        return Fail(record.row, "carbohydrate + protein + fat is " + std::to_string(sum) +
+                                    ", more than 100 g in 100 g");
     for (int language = 0; language < Languages; ++language) {
         wxString name;
         if (!ReadName(record, language, name))
@@ -109,29 +110,29 @@ bool FoodTableBuilder::ReadRow(const CsvRecord& record) {
 bool FoodTableBuilder::ReadValue(const CsvRecord& record, const char* column, float& value) {
     const std::string_view cell = Cell(record, column);
     if (TrimBlanks(cell).empty() || ReadNumberCell(cell, false, value) != NumberCell::Number)
-        return Fail(record.line,
+        return Fail(record.row,
                     std::string(column) + " \"" + std::string(cell) + "\" is not a number");
     return value >= 0.0f ||
-           Fail(record.line, std::string(column) + " \"" + std::string(cell) + "\" is negative");
+           Fail(record.row, std::string(column) + " \"" + std::string(cell) + "\" is negative");
 }
 
 bool FoodTableBuilder::ReadName(const CsvRecord& record, int language, wxString& name) {
     const std::string_view cell = Cell(record, nameColumns[language]);
     const std::string what = std::string(nameColumns[language]) + " \"" + std::string(cell) + "\" ";
-    name = DecodeCell(cell, true);
+    name = DecodeCell(cell);
     if (name.empty())
-        return Fail(record.line, what + "is empty");
+        return Fail(record.row, what + "is empty");
     if (name.length() > MaxNameLength)
-        return Fail(record.line, what + "is longer than 20 characters");
+        return Fail(record.row, what + "is longer than 20 characters");
     for (wxUniChar c : name) {
         if (c.GetValue() > 0xFF)
-            return Fail(record.line, what + "holds a character outside ISO-8859-1");
+            return Fail(record.row, what + "holds a character outside ISO-8859-1");
     }
     if (NormaliseName(name) != name)
-        return Fail(record.line, what + "is not written as typing gives it (\"" +
-                                     std::string(NormaliseName(name).utf8_str()) + "\")");
+        return Fail(record.row, what + "is not written as typing gives it (\"" +
+                                    std::string(NormaliseName(name).utf8_str()) + "\")");
     if (m_tables[language].count(name) != 0)
-        return Fail(record.line, what + "is already the name of another food");
+        return Fail(record.row, what + "is already the name of another food");
     return true;
 }
 

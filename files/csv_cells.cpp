@@ -1,6 +1,5 @@
 #include "files/csv_cells.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -11,50 +10,7 @@
 #include <string>
 #include <system_error>
 
-bool IsUtf8(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
-    while (p < end) {
-        // Plain ASCII, the most of most files, eight bytes at a time.
-        std::uint64_t eight;
-        if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080u) == 0)) {
-            p += 8;
-            continue;
-        }
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        int continuation;
-        std::uint32_t code;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            continuation = 1;
-            code = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            continuation = 2;
-            code = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            continuation = 3;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p <= continuation)
-            return false;
-        for (int i = 1; i <= continuation; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            code = code << 6 | (p[i] & 0x3F);
-        }
-        // Overlong forms, UTF-16 surrogates and code points past U+10FFFF.
-        const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-        if (code < least[continuation] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            return false;
-        p += continuation + 1;
-    }
-    return true;
-}
+#include "files/latin1_spelling.h"
 
 namespace {
 
@@ -72,7 +28,7 @@ wchar_t* StoreCodePoint(wchar_t* out, std::uint32_t code) {
 
 } // namespace
 
-void DecodeCell(std::string_view cell, bool utf8, std::size_t maxLength, wxString& text) {
+void DecodeCell(std::string_view cell, wxString& text) {
     // Decoded here rather than through the toolkit's converters, which cost more than the
     // rest of a row: names are decoded once per row, and the bytes were checked as a whole.
     // Every byte gives at most one code unit (a pair only from a sequence of four bytes), so
@@ -84,9 +40,9 @@ void DecodeCell(std::string_view cell, bool utf8, std::size_t maxLength, wxStrin
     wchar_t* out = chars;
     const auto* p = reinterpret_cast<const unsigned char*>(cell.data());
     const auto* const end = p + cell.size();
-    for (std::size_t length = 0; p < end && length < maxLength; ++length) {
+    while (p < end) {
         std::uint32_t code = *p++;
-        if (utf8 && code >= 0xC0) {
+        if (code >= 0xC0) {
             const int continuation = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : 1;
             code &= 0x3F >> continuation;
             for (int i = 0; i < continuation && p < end; ++i)
@@ -97,9 +53,9 @@ void DecodeCell(std::string_view cell, bool utf8, std::size_t maxLength, wxStrin
     text.assign(chars, out - chars);
 }
 
-wxString DecodeCell(std::string_view cell, bool utf8, std::size_t maxLength) {
+wxString DecodeCell(std::string_view cell) {
     wxString text;
-    DecodeCell(cell, utf8, maxLength, text);
+    DecodeCell(cell, text);
     return text;
 }
 
@@ -122,7 +78,9 @@ wxUniChar PlainLowerLetter(wxUniChar c) {
 
 } // namespace
 
-wxString FoldForMatching(const wxString& text) {
+wxString FoldForMatching(const wxString& cell) {
+    wxString text = cell;
+    SpellInLatin1(text);
     wxString folded;
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == wxString::npos)
@@ -131,6 +89,29 @@ wxString FoldForMatching(const wxString& text) {
     for (std::size_t i = first; i <= last; ++i)
         folded += PlainLowerLetter(text[i]);
     return folded;
+}
+
+wxString Singular(const wxString& folded) {
+    return folded.length() > 3 && folded.Last() == 's' ? folded.Left(folded.length() - 1) : folded;
+}
+
+std::vector<wxString> FoldedWords(const wxString& text) {
+    std::vector<wxString> words;
+    wxString word;
+    const auto endWord = [&] {
+        if (!word.empty())
+            words.push_back(Singular(word));
+        word.clear();
+    };
+    for (wxUniChar c : FoldForMatching(text)) {
+        // Letters outside ASCII are those that folding leaves: œ became oe, é became e.
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c.GetValue() > 0x7F)
+            word += c;
+        else
+            endWord();
+    }
+    endWord();
+    return words;
 }
 
 namespace {
@@ -161,8 +142,9 @@ bool IsBeyondRange(std::string_view number) {
 // library and to the same float: the digits, at most 2^53, over a power of ten up to 10^22 are
 // two exact doubles, so their quotient is the correctly rounded double, and rounding that to
 // a float gives the correctly rounded float unless the double lies exactly halfway between two
-// floats. Returns false for any other text, and for that halfway case.
-bool ReadPlainDecimal(const char* p, const char* end, float& value) {
+// floats. The decimal mark is decimalMark. Returns false for any other text, and for that
+// halfway case.
+bool ReadPlainDecimal(const char* p, const char* end, char decimalMark, float& value) {
     if (FLT_EVAL_METHOD != 0)
         return false;
     const bool negative = p < end && *p == '-';
@@ -177,7 +159,7 @@ bool ReadPlainDecimal(const char* p, const char* end, float& value) {
     };
     const auto integerDigits = readDigits();
     std::ptrdiff_t fractionDigits = 0;
-    if (p < end && *p == '.') {
+    if (p < end && *p == decimalMark) {
         ++p;
         fractionDigits = readDigits();
         if (fractionDigits == 0)
@@ -200,6 +182,51 @@ bool ReadPlainDecimal(const char* p, const char* end, float& value) {
     return true;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the space between digit groups at the start of text in UTF-8, or 0: a space,
+// a no-break space (U+00A0) or a narrow no-break space (U+202F) between a digit (before) and
+// exactly three digits.
+std::size_t GroupSpaceLength(std::string_view text, bool afterDigit) {
+    std::size_t length = 0;
+    if (text.substr(0, 1) == " ")
+        length = 1;
+    else if (text.substr(0, 2) == "\xC2\xA0")
+        length = 2;
+    else if (text.substr(0, 3) == "\xE2\x80\xAF")
+        length = 3;
+    const std::string_view group = text.substr(length);
+    const bool threeDigits = group.size() >= 3 && IsDigit(group[0]) && IsDigit(group[1]) &&
+                             IsDigit(group[2]) && (group.size() == 3 || !IsDigit(group[3]));
+    return length > 0 && afterDigit && threeDigits ? length : 0;
+}
+
+// Copies number to out without the spaces between its digit groups, and with a decimal point
+// for a decimal comma when decimalComma is set. Returns the length copied, or 0 when number
+// holds another space or does not fit.
+std::size_t CopyNumber(std::string_view number, bool decimalComma, char* out,
+                       std::size_t capacity) {
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < number.size();) {
+        const char c = number[at];
+        if (c == ' ' || c == '\xC2' || c == '\xE2') {
+            const std::size_t space =
+                GroupSpaceLength(number.substr(at), at > 0 && IsDigit(number[at - 1]));
+            if (space == 0)
+                return 0;
+            at += space;
+            continue;
+        }
+        if (length == capacity)
+            return 0;
+        out[length++] = decimalComma && c == ',' ? '.' : c;
+        ++at;
+    }
+    return length;
+}
+
 } // namespace
 
 NumberCell ReadNumberCell(std::string_view cell, bool decimalComma, float& value) {
@@ -212,23 +239,26 @@ NumberCell ReadNumberCell(std::string_view cell, bool decimalComma, float& value
         cell = TrimBlanks(cell.substr(1));
     if (!cell.empty() && cell.front() == '+')
         cell.remove_prefix(1);
-    // Numbers are short: a copy on the stack takes the decimal comma.
-    char text[64];
-    if (cell.empty() || cell.size() > sizeof text)
+    if (cell.empty())
         return NumberCell::NotANumber;
-    const char* begin = cell.data();
-    if (decimalComma && cell.find(',') != std::string_view::npos) {
-        std::replace_copy(cell.begin(), cell.end(), text, ',', '.');
-        begin = text;
-    }
-    const char* const end = begin + cell.size();
-    if (ReadPlainDecimal(begin, end, value))
+    // The usual cell first, as it is.
+    const char decimalMark = decimalComma ? ',' : '.';
+    if (ReadPlainDecimal(cell.data(), cell.data() + cell.size(), decimalMark, value))
+        return NumberCell::Number;
+    // Numbers are short: a copy on the stack takes the decimal comma and drops group spaces.
+    char text[64];
+    const std::string_view number(text, CopyNumber(cell, decimalComma, text, sizeof text));
+    if (number.empty())
+        return NumberCell::NotANumber;
+    const char* const begin = number.data();
+    const char* const end = begin + number.size();
+    if (ReadPlainDecimal(begin, end, '.', value))
         return NumberCell::Number;
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (stop != end)
         return NumberCell::NotANumber;
     if (error == std::errc::result_out_of_range) {
-        if (IsBeyondRange(std::string_view(begin, cell.size())))
+        if (IsBeyondRange(number))
             return NumberCell::TooLarge;
         value = cell.front() == '-' ? -0.0f : 0.0f;
         return NumberCell::Number;

@@ -2,7 +2,6 @@
 // bytes themselves unless a doubled quote has to be undone.
 #include "files/csv_records.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -39,9 +38,9 @@ private:
     };
 
     std::size_t SkipBlanks(std::size_t at) const;
+    void AddField(std::string_view field, bool quoted);
     void ReadPlainField(std::size_t& at);
     bool ReadQuotedField(std::size_t& at);
-    void CountLineBreaks(std::size_t begin, std::size_t end);
     bool EndRecord(int terminator);
 
     const std::string_view m_bytes;
@@ -52,8 +51,7 @@ private:
     std::vector<UnquotedField> m_unquotedFields;
     std::string m_unquoted;
     CsvRecord m_record;
-    int m_line = 1;         // the line on which the current record starts
-    int m_breaksInside = 0; // line breaks inside the current record's quoted fields
+    int m_row = 1; // the row of the current record
 };
 
 // Blanks before a field are not part of it, unless the blank is the separator (a tab).
@@ -61,6 +59,14 @@ std::size_t RecordSplitter::SkipBlanks(std::size_t at) const {
     while (at < m_bytes.size() && IsBlank(m_bytes[at]) && m_bytes[at] != m_separator)
         ++at;
     return at;
+}
+
+void RecordSplitter::AddField(std::string_view field, bool quoted) {
+    m_record.fields.push_back(field);
+    if (quoted) {
+        m_record.quoted.resize(m_record.fields.size());
+        m_record.quoted.back() = true;
+    }
 }
 
 // A field that does not begin with a quote runs to the separator or the line end; quotes
@@ -72,7 +78,7 @@ void RecordSplitter::ReadPlainField(std::size_t& at) {
     std::size_t end = at;
     while (end > begin && IsBlank(m_bytes[end - 1]))
         --end;
-    m_record.fields.push_back(m_bytes.substr(begin, end - begin));
+    AddField(m_bytes.substr(begin, end - begin), false);
 }
 
 // A quoted field, from the byte after its opening quote. A quote followed by blanks and then
@@ -87,7 +93,6 @@ bool RecordSplitter::ReadQuotedField(std::size_t& at) {
         if (found == nullptr)
             return false;
         std::size_t quote = static_cast<const char*>(found) - m_bytes.data();
-        CountLineBreaks(at, quote);
         for (;;) {
             const std::size_t next = SkipBlanks(quote + 1);
             if (next == m_bytes.size() || m_bytes[next] == m_separator ||
@@ -97,7 +102,7 @@ bool RecordSplitter::ReadQuotedField(std::size_t& at) {
                     m_unquotedFields.push_back(
                         {m_record.fields.size(), copyBegin, m_unquoted.size() - copyBegin});
                 }
-                m_record.fields.push_back(m_bytes.substr(begin, quote - begin));
+                AddField(m_bytes.substr(begin, quote - begin), true);
                 at = next;
                 return true;
             }
@@ -119,28 +124,23 @@ bool RecordSplitter::ReadQuotedField(std::size_t& at) {
     }
 }
 
-void RecordSplitter::CountLineBreaks(std::size_t begin, std::size_t end) {
-    m_breaksInside +=
-        static_cast<int>(std::count(m_bytes.begin() + begin, m_bytes.begin() + end, m_lineBreak));
-}
-
 // Hands on the record when it has fields and moves to the next line; returns false to stop.
 bool RecordSplitter::EndRecord(int terminator) {
     if (!m_record.fields.empty()) {
         for (const UnquotedField& unquoted : m_unquotedFields)
             m_record.fields[unquoted.field] =
                 std::string_view(m_unquoted.data() + unquoted.begin, unquoted.length);
-        m_record.line = m_line;
+        m_record.row = m_row;
         if (!m_onRecord(m_record))
             return false;
         m_record.fields.clear();
+        m_record.quoted.clear();
         m_unquotedFields.clear();
         m_unquoted.clear();
     }
     // With CRLF line ends the CR ends the record and the LF then ends an empty one, which
-    // counts the line.
-    m_line += m_breaksInside + (terminator == m_lineBreak ? 1 : 0);
-    m_breaksInside = 0;
+    // counts the row.
+    m_row += terminator == m_lineBreak ? 1 : 0;
     return true;
 }
 
@@ -152,7 +152,7 @@ CsvSplitEnd RecordSplitter::Run() {
         at = SkipBlanks(at);
         if (at == size) {
             if (fieldExpected) {
-                m_record.fields.emplace_back();
+                AddField({}, false);
                 EndRecord(-1);
             }
             return {};
@@ -160,11 +160,11 @@ CsvSplitEnd RecordSplitter::Run() {
         const char c = m_bytes[at];
         if (c == m_separator || IsLineEnd(c)) {
             if (c == m_separator || fieldExpected)
-                m_record.fields.emplace_back();
+                AddField({}, false);
         } else if (c == '"') {
             ++at;
             if (!ReadQuotedField(at))
-                return {false, m_line};
+                return {false, m_row};
         } else {
             ReadPlainField(at);
         }
@@ -187,7 +187,7 @@ CsvSplitEnd SplitCsvRecords(std::string_view bytes, char separator,
 }
 
 void AppendCsvField(std::string& out, std::string_view field) {
-    const bool needsQuotes = field.find_first_of(",\"\r\n") != std::string_view::npos ||
+    const bool needsQuotes = field.find_first_of(",;\t\"\r\n") != std::string_view::npos ||
                              (!field.empty() && (IsBlank(field.front()) || IsBlank(field.back())));
     if (!needsQuotes) {
         out.append(field);

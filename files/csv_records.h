@@ -1,5 +1,5 @@
 // Splitting CSV bytes into records (quoted fields as spreadsheets write them), with the
-// physical line on which each record starts, and quoting a field for writing.
+// spreadsheet row of each record, and quoting a field for writing.
 #pragma once
 
 #include <functional>
@@ -10,16 +10,20 @@
 struct CsvRecord {
     // The fields' bytes, unquoted; unquoted fields lose their leading and trailing spaces.
     std::vector<std::string_view> fields;
-    // The physical line (from 1) on which the record starts.
-    int line = 0;
+    // Whether each field was quoted in the file (a quoted "23,4" is a number with a decimal
+    // comma even between commas); the fields past its end were not.
+    std::vector<char> quoted;
+    // The row (from 1) that a spreadsheet shows the record on: every line end counts, those of
+    // blank lines too, except line ends inside quoted fields.
+    int row = 0;
 };
 
 // What SplitCsvRecords found at the end of the bytes.
 struct CsvSplitEnd {
     // False when the bytes end inside a quoted field; that record is not passed on.
     bool complete = true;
-    // The line on which the record left open starts.
-    int openLine = 0;
+    // The row of the record left open.
+    int openRow = 0;
 };
 
 // Splits bytes into records separated by line ends (LF, CRLF, or CR alone when the bytes hold
@@ -28,6 +32,7 @@ struct CsvSplitEnd {
 CsvSplitEnd SplitCsvRecords(std::string_view bytes, char separator,
                             const std::function<bool(const CsvRecord&)>& onRecord);
 
-// Appends field to out as one CSV field: quoted (RFC 4180) when it holds a comma, a quote or a
-// line end, or begins or ends with white space that a reader would trim.
+// Appends field to out as one CSV field: quoted (RFC 4180) when it holds a comma, a semicolon,
+// a tab, a quote or a line end, or begins or ends with white space that a reader would trim, so
+// that a reader splitting on any of the usual separators finds the same fields.
 void AppendCsvField(std::string& out, std::string_view field);

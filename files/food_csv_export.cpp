@@ -1,4 +1,5 @@
 // Writing a food table as CSV.
+#include <algorithm>
 #include <charconv>
 
 #include "files/csv_records.h"
@@ -8,28 +9,54 @@
 
 namespace {
 
-void AppendNumber(std::string& out, float value) {
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view LineEnd = "\r\n";
+
+// The separator and decimal mark that spreadsheets expect in a language's countries.
+struct NumberConvention {
+    char separator;
+    char decimalMark;
+};
+
+NumberConvention ConventionOf(Language language) {
+    return language == English ? NumberConvention{',', '.'} : NumberConvention{';', ','};
+}
+
+void AppendNumber(std::string& out, float value, NumberConvention convention) {
     // The shortest text that reads back to the same float.
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    out += ',';
-    out.append(text, end);
+    out += convention.separator;
+    for (const char* c = text; c != end; ++c)
+        out += *c == '.' ? convention.decimalMark : *c;
+}
+
+// The header row in language, with the convention's separator.
+std::string HeaderRow(Language language, NumberConvention convention) {
+    const Dictionary dictionary = BuildDictionary();
+    const wxString header = language == French ? wxString(ExportHeaderKey)
+                                               : dictionary.at(ExportHeaderKey).at(language);
+    std::string row(header.utf8_str());
+    std::replace(row.begin(), row.end(), ',', convention.separator);
+    return row;
 }
 
 } // namespace
 
-std::string ExportFoodCsv(const FoodTable& foods) {
-    std::string out(Translate(BuildDictionary(), ExportHeaderKey).utf8_str());
-    out += '\n';
+std::string ExportFoodCsv(const FoodTable& foods, Language language) {
+    const NumberConvention convention = ConventionOf(language);
+    std::string out(ByteOrderMark);
+    out += HeaderRow(language, convention);
+    out += LineEnd;
     for (const auto& [name, values] : foods) {
         AppendCsvField(out, name.utf8_str().data());
-        out += ',';
+        out += convention.separator;
         out += std::to_string(values.group);
-        AppendNumber(out, values.quantity);
-        AppendNumber(out, values.carbohydrate);
-        AppendNumber(out, values.protein);
-        AppendNumber(out, values.fat);
-        out += '\n';
+        AppendNumber(out, values.quantity, convention);
+        AppendNumber(out, values.carbohydrate, convention);
+        AppendNumber(out, values.protein, convention);
+        AppendNumber(out, values.fat, convention);
+        out += LineEnd;
     }
     return out;
 }

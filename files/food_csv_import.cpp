@@ -3,22 +3,25 @@
 #include <vector>
 
 #include "files/csv_cells.h"
+#include "files/csv_encoding.h"
 #include "files/csv_records.h"
 #include "files/food_csv.h"
 #include "files/food_csv_header.h"
+#include "files/food_csv_notice.h"
+#include "files/food_group_words.h"
+#include "files/latin1_spelling.h"
 #include "i18n/dictionary.h"
-#include "model/food_group.h"
 #include "model/food_name.h"
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t NameLength = 20;
 constexpr float DefaultQuantity = 100.0f;
-// How many line numbers of dropped rows the notice lists.
-constexpr std::size_t ListedLines = 20;
+// How many non-blank rows may stand above the header (a title, a source line).
+constexpr int HeaderSearchRows = 30;
+constexpr char Separators[] = {',', ';', '\t'};
 
-// The messages, French keys of the dictionary. Their arguments: the file, the line, the
+// The messages, French keys of the dictionary. Their arguments: the file, the row, the
 // column's header text and the cell.
 const wchar_t* const NoHeaderMessage =
     L"Le fichier %s ne peut pas être importé : sa ligne %d ne nomme pas les colonnes du nom, "
@@ -40,24 +43,8 @@ const wchar_t* const MissingNameMessage =
 const wchar_t* const OpenQuoteMessage =
     L"Le fichier %s ne peut pas être importé : les guillemets ouverts à la ligne %d ne sont "
     L"jamais fermés.";
-const wchar_t* const OneDuplicateMessage =
-    L"Le fichier %s répète un nom à la ligne %d : cette ligne est ignorée, la première ligne de "
-    L"ce nom est gardée.";
-const wchar_t* const DuplicatesMessage =
-    L"Le fichier %s répète des noms : %d lignes sont ignorées (lignes %s), la première ligne de "
-    L"chaque nom est gardée.";
-
-// The group names in the three languages, folded, with their codes.
-std::map<wxString, int> FoldedGroupNames(const Dictionary& dictionary) {
-    std::map<wxString, int> codes;
-    for (int code = Meat; code <= All; ++code) {
-        const wxString key = GroupKey(code);
-        const auto& texts = dictionary.at(key);
-        for (const wxString& text : {key, texts.at(English), texts.at(Spanish)})
-            codes.emplace(FoldForMatching(text), code);
-    }
-    return codes;
-}
+const wchar_t* const BadUtf16Message =
+    L"Le fichier %s ne peut pas être importé : son texte UTF-16 est mal formé.";
 
 bool IsBlank(const CsvRecord& record) {
     for (std::string_view field : record.fields) {
@@ -67,19 +54,40 @@ bool IsBlank(const CsvRecord& record) {
     return true;
 }
 
-// The first record that is not blank, or an empty record on the line after the last.
-CsvRecord FirstRecord(std::string_view bytes, char separator, std::vector<std::string>& storage) {
-    CsvRecord first;
-    first.line = 1;
-    SplitCsvRecords(bytes, separator, [&](const CsvRecord& record) {
-        first.line = record.line;
+// The header among the first non-blank records split with separator, or a header without
+// the needed columns; firstRow becomes the row of the first non-blank record, if any.
+FoodCsvHeader FindHeaderRecord(std::string_view text, char separator, HeaderRules rules,
+                               int records, int& firstRow) {
+    FoodCsvHeader header;
+    header.index.fill(-1);
+    int seen = 0;
+    SplitCsvRecords(text, separator, [&](const CsvRecord& record) {
         if (IsBlank(record))
             return true;
-        storage.assign(record.fields.begin(), record.fields.end());
-        first.fields.assign(storage.begin(), storage.end());
-        return false;
+        if (seen++ == 0)
+            firstRow = record.row;
+        header = ReadFoodCsvHeader(record, rules);
+        return !header.HasNeededColumns() && seen < records;
     });
-    return first;
+    return header;
+}
+
+bool IsLetterOrDigit(wxUniChar c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           (c.GetValue() >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+// The name cut after its last whole word within its first NameLength characters, without the
+// punctuation that ended that word, normalised; empty when the plain cut ends a word already
+// or the first word is longer.
+wxString CutAtWord(const wxString& name) {
+    if (!IsLetterOrDigit(name[NameLength]))
+        return wxString();
+    const std::size_t space = name.find_last_of(' ', NameLength);
+    if (space == wxString::npos)
+        return wxString();
+    const std::size_t end = name.find_last_not_of(" ,;:-/", space);
+    return end == wxString::npos ? wxString() : NormaliseName(name.Left(end + 1));
 }
 
 class FoodCsvImport {
@@ -89,67 +97,90 @@ public:
     bool Run(std::string_view bytes, wxString& error, wxString& notice);
 
 private:
-    bool FindHeader(std::string_view bytes);
+    // A food whose name was longer than NameLength: its name in the table, cut, and the name
+    // it takes if that is distinct, cut at a word.
+    struct LongName {
+        wxString cut;
+        wxString cutAtWord;
+    };
+
+    bool FindHeader(std::string_view text);
     bool ReadRow(const CsvRecord& record);
-    bool ReadNumber(const CsvRecord& record, FoodCsvColumn column, float& value);
+    // Reads cell, the record's cell of column.
+    bool ReadNumber(const CsvRecord& record, FoodCsvColumn column, std::string_view cell,
+                    float& value);
     bool ReadGroup(const CsvRecord& record, std::int32_t& group);
+    void AddFood(const CsvRecord& record, std::string_view nameCell, const NutrientValues& values);
+    void CutLongNamesAtWords();
     std::string_view Cell(const CsvRecord& record, FoodCsvColumn column) const;
+    bool IsQuoted(const CsvRecord& record, FoodCsvColumn column) const;
     bool Fail(const wchar_t* message, const CsvRecord& record, FoodCsvColumn column);
-    wxString DuplicatesNotice() const;
 
     const wxString& m_path;
     FoodTable& m_foods;
     const Dictionary m_dictionary = BuildDictionary();
-    std::map<wxString, int> m_groupCodes; // filled when a group is first given by name
-    bool m_utf8 = true;
     char m_separator = ',';
     FoodCsvHeader m_header;
-    std::vector<int> m_droppedLines;
-    wxString m_name; // the name cell of the row being read, decoded
+    FoodCsvRowsNoted m_noted;
+    std::vector<LongName> m_longNames;
+    std::map<wxString, int> m_wordCutsWanted; // by the rows with long names, kept or not
+    wxString m_name;                          // the name cell of the row being read, decoded
+    wxString m_key;                           // its name in the table, cut and normalised
     wxString m_error;
 };
 
 bool FoodCsvImport::Run(std::string_view bytes, wxString& error, wxString& notice) {
     m_foods.clear();
-    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark)
-        bytes.remove_prefix(ByteOrderMark.size());
-    m_utf8 = IsUtf8(bytes);
-    if (!FindHeader(bytes)) {
+    std::string storage;
+    std::string_view text;
+    if (!CsvTextAsUtf8(bytes, storage, text)) {
+        error = wxString::Format(Translate(m_dictionary, BadUtf16Message), m_path);
+        return false;
+    }
+    if (!FindHeader(text)) {
         error = m_error;
         return false;
     }
-    bool readingHeader = true;
-    const CsvSplitEnd end = SplitCsvRecords(bytes, m_separator, [&](const CsvRecord& record) {
-        if (readingHeader) {
-            readingHeader = IsBlank(record);
-            return true;
-        }
-        return ReadRow(record);
+    const CsvSplitEnd end = SplitCsvRecords(text, m_separator, [&](const CsvRecord& record) {
+        return record.row <= m_header.row || ReadRow(record);
     });
     if (m_error.empty() && !end.complete)
-        m_error = wxString::Format(Translate(m_dictionary, OpenQuoteMessage), m_path, end.openLine);
+        m_error = wxString::Format(Translate(m_dictionary, OpenQuoteMessage), m_path, end.openRow);
     if (!m_error.empty()) {
         error = m_error;
         return false;
     }
-    notice = DuplicatesNotice();
+    CutLongNamesAtWords();
+    notice = FoodCsvNotice(m_dictionary, m_path, m_noted);
     return true;
 }
 
-bool FoodCsvImport::FindHeader(std::string_view bytes) {
-    int firstLine = 1;
-    for (char separator : {',', ';', '\t'}) {
-        std::vector<std::string> storage;
-        const CsvRecord first = FirstRecord(bytes, separator, storage);
-        firstLine = first.line;
-        m_header = ReadFoodCsvHeader(first, m_utf8);
+// The header is the first non-blank row when it names the needed columns exactly, as
+// spreadsheets export a table; otherwise the first of the first rows that names them with
+// units or qualifiers, the rows above it skipped. The separator is the one that splits the
+// header so, the earliest header winning.
+bool FoodCsvImport::FindHeader(std::string_view text) {
+    int firstRow = 1;
+    for (char separator : Separators) {
+        m_header = FindHeaderRecord(text, separator, HeaderRules::Exact, 1, firstRow);
         if (m_header.HasNeededColumns()) {
             m_separator = separator;
             return true;
         }
     }
-    m_error = wxString::Format(Translate(m_dictionary, NoHeaderMessage), m_path, firstLine);
-    return false;
+    bool found = false;
+    for (char separator : Separators) {
+        const FoodCsvHeader header =
+            FindHeaderRecord(text, separator, HeaderRules::Lenient, HeaderSearchRows, firstRow);
+        if (header.HasNeededColumns() && (!found || header.row < m_header.row)) {
+            m_header = header;
+            m_separator = separator;
+            found = true;
+        }
+    }
+    if (!found)
+        m_error = wxString::Format(Translate(m_dictionary, NoHeaderMessage), m_path, firstRow);
+    return found;
 }
 
 std::string_view FoodCsvImport::Cell(const CsvRecord& record, FoodCsvColumn column) const {
@@ -159,19 +190,33 @@ std::string_view FoodCsvImport::Cell(const CsvRecord& record, FoodCsvColumn colu
                : std::string_view();
 }
 
+bool FoodCsvImport::IsQuoted(const CsvRecord& record, FoodCsvColumn column) const {
+    const int index = m_header.index[column];
+    return index >= 0 && static_cast<std::size_t>(index) < record.quoted.size() &&
+           record.quoted[index];
+}
+
 bool FoodCsvImport::Fail(const wchar_t* message, const CsvRecord& record, FoodCsvColumn column) {
-    m_error = wxString::Format(Translate(m_dictionary, message), m_path, record.line,
-                               m_header.texts[m_header.index[column]],
-                               DecodeCell(Cell(record, column), m_utf8));
+    m_error =
+        wxString::Format(Translate(m_dictionary, message), m_path, record.row,
+                         m_header.texts[m_header.index[column]], DecodeCell(Cell(record, column)));
     return false;
 }
 
 bool FoodCsvImport::ReadRow(const CsvRecord& record) {
     if (IsBlank(record))
         return true;
+    const std::string_view carbohydrate = Cell(record, CarbohydrateColumn);
+    const std::string_view protein = Cell(record, ProteinColumn);
+    const std::string_view fat = Cell(record, FatColumn);
+    // A row without any nutrient value is a note below the table, not a food of nothing.
+    if (carbohydrate.empty() && protein.empty() && fat.empty()) {
+        m_noted.withoutValues.push_back(record.row);
+        return true;
+    }
     const std::string_view nameCell = Cell(record, NameColumn);
     if (nameCell.empty()) {
-        m_error = wxString::Format(Translate(m_dictionary, MissingNameMessage), m_path, record.line,
+        m_error = wxString::Format(Translate(m_dictionary, MissingNameMessage), m_path, record.row,
                                    m_header.texts[m_header.index[NameColumn]]);
         return false;
     }
@@ -179,27 +224,27 @@ bool FoodCsvImport::ReadRow(const CsvRecord& record) {
     values.quantity = DefaultQuantity;
     if (!ReadGroup(record, values.group))
         return false;
-    if (!Cell(record, QuantityColumn).empty()) {
-        if (!ReadNumber(record, QuantityColumn, values.quantity))
+    const std::string_view quantity = Cell(record, QuantityColumn);
+    if (!quantity.empty()) {
+        if (!ReadNumber(record, QuantityColumn, quantity, values.quantity))
             return false;
         if (!(values.quantity > 0.0f))
             return Fail(BadQuantityMessage, record, QuantityColumn);
     }
-    if (!ReadNumber(record, CarbohydrateColumn, values.carbohydrate) ||
-        !ReadNumber(record, ProteinColumn, values.protein) ||
-        !ReadNumber(record, FatColumn, values.fat))
+    if (!ReadNumber(record, CarbohydrateColumn, carbohydrate, values.carbohydrate) ||
+        !ReadNumber(record, ProteinColumn, protein, values.protein) ||
+        !ReadNumber(record, FatColumn, fat, values.fat))
         return false;
-    const std::size_t before = m_foods.size();
-    // Names cut first, then normalised, so that a cut name has no trailing space either.
-    DecodeCell(nameCell, m_utf8, NameLength, m_name);
-    m_foods.emplace_hint(m_foods.end(), NormaliseName(m_name), values);
-    if (m_foods.size() == before)
-        m_droppedLines.push_back(record.line);
+    AddFood(record, nameCell, values);
     return true;
 }
 
-bool FoodCsvImport::ReadNumber(const CsvRecord& record, FoodCsvColumn column, float& value) {
-    switch (ReadNumberCell(Cell(record, column), m_separator != ',', value)) {
+bool FoodCsvImport::ReadNumber(const CsvRecord& record, FoodCsvColumn column, std::string_view cell,
+                               float& value) {
+    // A decimal comma cannot be the separator of a quoted cell, nor of a file that is not
+    // separated by commas.
+    const bool decimalComma = m_separator != ',' || IsQuoted(record, column);
+    switch (ReadNumberCell(cell, decimalComma, value)) {
     case NumberCell::Number:
         return true;
     case NumberCell::TooLarge:
@@ -218,28 +263,52 @@ bool FoodCsvImport::ReadGroup(const CsvRecord& record, std::int32_t& group) {
         group = cell[0] - '0';
         return true;
     }
-    if (m_groupCodes.empty())
-        m_groupCodes = FoldedGroupNames(m_dictionary);
-    const auto found = m_groupCodes.find(FoldForMatching(DecodeCell(cell, m_utf8)));
-    if (found == m_groupCodes.end())
+    const int named = GroupNamed(DecodeCell(cell));
+    if (named < 0)
         return Fail(BadGroupMessage, record, GroupColumn);
-    group = found->second;
+    group = named;
     return true;
 }
 
-wxString FoodCsvImport::DuplicatesNotice() const {
-    if (m_droppedLines.empty())
-        return wxString();
-    if (m_droppedLines.size() == 1)
-        return wxString::Format(Translate(m_dictionary, OneDuplicateMessage), m_path,
-                                m_droppedLines.front());
-    wxString lines;
-    for (std::size_t i = 0; i < m_droppedLines.size() && i < ListedLines; ++i)
-        lines += wxString::Format(i == 0 ? "%d" : ", %d", m_droppedLines[i]);
-    if (m_droppedLines.size() > ListedLines)
-        lines += L", …";
-    return wxString::Format(Translate(m_dictionary, DuplicatesMessage), m_path,
-                            static_cast<int>(m_droppedLines.size()), lines);
+// Names are brought into the food file's character set, then cut and normalised, so that a
+// cut name has no trailing space either; of two rows with one name the first is kept.
+void FoodCsvImport::AddFood(const CsvRecord& record, std::string_view nameCell,
+                            const NutrientValues& values) {
+    DecodeCell(nameCell, m_name);
+    if (!SpellInLatin1(m_name)) {
+        if (m_noted.unfitNames.empty())
+            m_noted.firstUnfitName = m_name;
+        m_noted.unfitNames.push_back(record.row);
+    }
+    const bool isLong = m_name.length() > NameLength;
+    m_key = m_name;
+    if (isLong)
+        m_key.Truncate(NameLength);
+    NormaliseNameInPlace(m_key);
+    const std::size_t before = m_foods.size();
+    const auto added = m_foods.emplace_hint(m_foods.end(), m_key, values);
+    const bool kept = m_foods.size() > before;
+    if (!kept)
+        m_noted.duplicates.push_back(record.row);
+    if (!isLong)
+        return;
+    const wxString cutAtWord = CutAtWord(m_name);
+    ++m_wordCutsWanted[cutAtWord];
+    if (kept)
+        m_longNames.push_back({added->first, cutAtWord});
+}
+
+// A long name cut in the middle of a word takes the cut at the word before when no other food
+// has that name and no other row's name would be cut so.
+void FoodCsvImport::CutLongNamesAtWords() {
+    for (const LongName& name : m_longNames) {
+        if (name.cutAtWord.empty() || m_wordCutsWanted[name.cutAtWord] > 1 ||
+            m_foods.count(name.cutAtWord) > 0)
+            continue;
+        auto food = m_foods.extract(name.cut);
+        food.key() = name.cutAtWord;
+        m_foods.insert(std::move(food));
+    }
 }
 
 } // namespace

@@ -111,55 +111,76 @@ const Entry entries[] = {
      L"nombre,grupo,cantidad,glúcidos,proteínas,lípidos"},
     {L"Le fichier %s ne peut pas être importé : sa ligne %d ne nomme pas les colonnes du nom, "
      L"des glucides, des protides et des lipides.",
-     L"The file %s cannot be imported: its line %d does not name the columns of the name, "
+     L"The file %s cannot be imported: its row %d does not name the columns of the name, "
      L"carbohydrate, protein and fat.",
-     L"El archivo %s no se puede importar: su línea %d no nombra las columnas del nombre, los "
+     L"El archivo %s no se puede importar: su fila %d no nombra las columnas del nombre, los "
      L"glúcidos, las proteínas y los lípidos."},
     {L"Le fichier %s ne peut pas être importé : ligne %d, colonne « %s », « %s » n'est pas un "
      L"nombre.",
-     L"The file %s cannot be imported: line %d, column \"%s\", \"%s\" is not a number.",
-     L"El archivo %s no se puede importar: línea %d, columna «%s», «%s» no es un número."},
+     L"The file %s cannot be imported: row %d, column \"%s\", \"%s\" is not a number.",
+     L"El archivo %s no se puede importar: fila %d, columna «%s», «%s» no es un número."},
     {L"Le fichier %s ne peut pas être importé : ligne %d, colonne « %s », « %s » dépasse la plus "
      L"grande valeur possible.",
-     L"The file %s cannot be imported: line %d, column \"%s\", \"%s\" is beyond the largest "
+     L"The file %s cannot be imported: row %d, column \"%s\", \"%s\" is beyond the largest "
      L"possible value.",
-     L"El archivo %s no se puede importar: línea %d, columna «%s», «%s» supera el mayor valor "
+     L"El archivo %s no se puede importar: fila %d, columna «%s», «%s» supera el mayor valor "
      L"posible."},
     {L"Le fichier %s ne peut pas être importé : ligne %d, colonne « %s », « %s » n'est pas un "
      L"groupe : un code de 0 à 7 ou un nom de groupe est attendu.",
-     L"The file %s cannot be imported: line %d, column \"%s\", \"%s\" is not a group: a code "
+     L"The file %s cannot be imported: row %d, column \"%s\", \"%s\" is not a group: a code "
      L"from 0 to 7 or a group name is expected.",
-     L"El archivo %s no se puede importar: línea %d, columna «%s», «%s» no es un grupo: se "
+     L"El archivo %s no se puede importar: fila %d, columna «%s», «%s» no es un grupo: se "
      L"espera un código de 0 a 7 o un nombre de grupo."},
     {L"Le fichier %s ne peut pas être importé : ligne %d, colonne « %s », la quantité « %s » "
      L"n'est pas plus grande que 0.",
-     L"The file %s cannot be imported: line %d, column \"%s\", the quantity \"%s\" is not "
+     L"The file %s cannot be imported: row %d, column \"%s\", the quantity \"%s\" is not "
      L"greater than 0.",
-     L"El archivo %s no se puede importar: línea %d, columna «%s», la cantidad «%s» no es mayor "
+     L"El archivo %s no se puede importar: fila %d, columna «%s», la cantidad «%s» no es mayor "
      L"que 0."},
     {L"Le fichier %s ne peut pas être importé : ligne %d, colonne « %s », le nom manque.",
-     L"The file %s cannot be imported: line %d, column \"%s\", the name is missing.",
-     L"El archivo %s no se puede importar: línea %d, columna «%s», falta el nombre."},
+     L"The file %s cannot be imported: row %d, column \"%s\", the name is missing.",
+     L"El archivo %s no se puede importar: fila %d, columna «%s», falta el nombre."},
     {L"Le fichier %s ne peut pas être importé : les guillemets ouverts à la ligne %d ne sont "
      L"jamais fermés.",
-     L"The file %s cannot be imported: the quotes opened on line %d are never closed.",
-     L"El archivo %s no se puede importar: las comillas abiertas en la línea %d nunca se "
+     L"The file %s cannot be imported: the quotes opened on row %d are never closed.",
+     L"El archivo %s no se puede importar: las comillas abiertas en la fila %d nunca se "
      L"cierran."},
     {L"Le fichier %s répète un nom à la ligne %d : cette ligne est ignorée, la première ligne de "
      L"ce nom est gardée.",
-     L"The file %s repeats a name on line %d: that line was dropped and the first line with "
-     L"this name kept.",
-     L"El archivo %s repite un nombre en la línea %d: esa línea se ha descartado y se ha "
-     L"conservado la primera línea con ese nombre."},
+     L"The file %s repeats a name on row %d: that row was dropped and the first row with this "
+     L"name kept.",
+     L"El archivo %s repite un nombre en la fila %d: esa fila se ha descartado y se ha "
+     L"conservado la primera fila con ese nombre."},
     {L"Le fichier %s répète des noms : %d lignes sont ignorées (lignes %s), la première ligne de "
      L"chaque nom est gardée.",
-     L"The file %s repeats names: %d lines were dropped (lines %s) and the first line of each "
-     L"name kept.",
-     L"El archivo %s repite nombres: se han descartado %d líneas (líneas %s) y se ha conservado "
-     L"la primera línea de cada nombre."},
+     L"The file %s repeats names: %d rows were dropped (rows %s) and the first row of each name "
+     L"kept.",
+     L"El archivo %s repite nombres: se han descartado %d filas (filas %s) y se ha conservado la "
+     L"primera fila de cada nombre."},
+    {L"Le fichier %s n'a aucune valeur nutritive à la ligne %d : cette ligne est ignorée.",
+     L"The file %s has no nutrient value on row %d: that row was dropped.",
+     L"El archivo %s no tiene ningún valor nutritivo en la fila %d: esa fila se ha descartado."},
+    {L"Le fichier %s a %d lignes sans aucune valeur nutritive (lignes %s) : elles sont ignorées.",
+     L"The file %s has %d rows without any nutrient value (rows %s): they were dropped.",
+     L"El archivo %s tiene %d filas sin ningún valor nutritivo (filas %s): se han descartado."},
+    {L"Le fichier %s donne à la ligne %d le nom « %s » : un fichier d'aliments ne garde que les "
+     L"caractères d'Europe de l'Ouest, les autres y seront enregistrés comme « ? ».",
+     L"The file %s, row %d, gives the name \"%s\": a food file keeps only Western European "
+     L"characters, the others will be saved in it as \"?\".",
+     L"El archivo %s da en la fila %d el nombre «%s»: un archivo de alimentos solo guarda los "
+     L"caracteres de Europa occidental, los demás se guardarán en él como «?»."},
+    {L"Le fichier %s a %d noms avec des caractères autres que ceux d'Europe de l'Ouest (lignes "
+     L"%s) : un fichier d'aliments les enregistrera comme « ? ».",
+     L"The file %s has %d names with characters other than Western European ones (rows %s): a "
+     L"food file will save them as \"?\".",
+     L"El archivo %s tiene %d nombres con caracteres distintos de los de Europa occidental "
+     L"(filas %s): un archivo de alimentos los guardará como «?»."},
+    {L"Le fichier %s ne peut pas être importé : son texte UTF-16 est mal formé.",
+     L"The file %s cannot be imported: its UTF-16 text is malformed.",
+     L"El archivo %s no se puede importar: su texto UTF-16 está mal formado."},
     // Meal files, dishes and the meal sheet.
     {L"Ouvrir un repas...", L"Open a meal...", L"Abrir una comida..."},
-    {L"Enregistrer le repas sous...", L"Save the meal as...", L"Almacenar la comida como..."},
+    {L"Enregistrer le repas sous...", L"Save the meal as...", L"Guardar la comida como..."},
     {L"Imprimer le repas...", L"Print the meal...", L"Imprimir la comida..."},
     {L"Ajouter le repas aux aliments...", L"Add the meal to the foods...",
      L"Añadir la comida a los alimentos..."},

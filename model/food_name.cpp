@@ -43,12 +43,17 @@ bool IsTrailingSpace(wxUniChar c) {
 
 } // namespace
 
-wxString NormaliseName(const wxString& typed) {
-    std::size_t end = typed.length();
-    while (end > 0 && IsTrailingSpace(typed[end - 1]))
+void NormaliseNameInPlace(wxString& name) {
+    std::size_t end = name.length();
+    while (end > 0 && IsTrailingSpace(name[end - 1]))
         --end;
-    wxString name(typed, 0, end);
+    name.Truncate(end);
     for (auto it = name.begin(); it != name.end(); ++it)
         *it = it == name.begin() ? ToUpper(*it) : ToLower(*it);
+}
+
+wxString NormaliseName(const wxString& typed) {
+    wxString name(typed);
+    NormaliseNameInPlace(name);
     return name;
 }

@@ -239,6 +239,24 @@ TEST_F(CsvCommandsTest, ImportThenSaveWritesTheFoodFileAndLeavesTheCsvAsItWas) {
     EXPECT_TRUE(LoggedErrors().empty());
 }
 
+// The rows left out are told in one message, once the imported table is listed.
+TEST_F(CsvCommandsTest, ImportTellsTheRowsLeftOutInOneMessage) {
+    WriteBytes(Path("notes.csv"), FrenchCsv + "P\xC3\xA2te cuite;1;1;1;2\r\n\r\n"
+                                              "Source : table 2020\r\n");
+    m_frame->OpenFoodFile(Path("notes.csv"));
+    PaintNow(m_frame);
+    EXPECT_EQ(ListedFoods(m_frame->m_foodChoice),
+              (std::vector<wxString>{"Equilibre", L"P\u00e2te cuite", L"Th\u00e9; vert"}));
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0],
+              L"Le fichier " + Path("notes.csv") +
+                  L" répète un nom à la ligne 4 : cette ligne est ignorée, la première ligne de ce "
+                  L"nom est gardée.\n\nLe fichier " +
+                  Path("notes.csv") +
+                  L" n'a aucune valeur nutritive à la ligne 6 : cette ligne est ignorée.");
+    EXPECT_EQ(m_frame->m_fileName, "notes.rplo");
+}
+
 TEST_F(CsvCommandsTest, SavingOverAnExistingFoodFileAsksOnce) {
     WriteFoodTable(Path("menu.rplo"), Foods({FoodItem("Ancien", 1, 1, 1, 100, 7)}));
     const std::string previous = FileBytes(Path("menu.rplo"));
@@ -339,29 +357,41 @@ std::string RunPython(const wxString& scriptPath, const std::string& script,
 
 } // namespace
 
+// The export follows the interface language: semicolons and decimal commas in French and
+// Spanish, commas and decimal points in English.
 TEST_F(CsvCommandsTest, SaveAsCsvExportsATableThatPythonReadsBackBitForBit) {
-    AvailableFoods() = Foods({FoodItem(L"Th\u00e9, \"vert\"", 0.1f, 1e-7f, 3.4028235e38f, 100, 6),
-                              FoodItem("Pain", 50.3f, 8.7f, 1.0f / 3, 250, 2)});
-    m_frame->SaveFoodFileAs(Path("out.csv"));
-    EXPECT_EQ(m_frame->m_fileName, "defaut.rplo");
+    AvailableFoods() =
+        Foods({FoodItem(L"Th\u00e9, \"vert\"; 1", 0.1f, 1e-7f, 3.4028235e38f, 100, 6),
+               FoodItem("Pain", 50.3f, 8.7f, 1.0f / 3, 250, 2)});
     std::string expected;
     for (const auto& [name, values] : AvailableFoods())
         expected += std::string(name.utf8_str()) + " " + std::to_string(values.group) + " " +
                     FloatBytes(values.quantity) + " " + FloatBytes(values.carbohydrate) + " " +
                     FloatBytes(values.protein) + " " + FloatBytes(values.fat) + "\n";
-    // Python's csv module reads it back: for each food, the name, the group and the bytes of
-    // the floats that Python reads from the quantity, carbohydrate, protein and fat.
-    const std::string read =
-        RunPython(m_prefix.Root() + "/read.py",
-                  "import csv, struct, sys\n"
-                  "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
-                  "    for row in csv.DictReader(f):\n"
-                  "        cells = [row[k] for k in ('quantit\xc3\xa9', 'glucides',\n"
-                  "                                  'protides', 'lipides')]\n"
-                  "        print(row['nom'], int(row['groupe']),\n"
-                  "              *(struct.pack('<f', float(c)).hex() for c in cells))\n",
-                  "'" + Path("out.csv") + "'");
-    EXPECT_EQ(read, expected);
+    // Python's csv module reads it back with the separator of the language: for each food, the
+    // name, the group and the bytes of the floats that Python reads from the quantity,
+    // carbohydrate, protein and fat.
+    const std::string script =
+        "import csv, struct, sys\n"
+        "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+        "    rows = list(csv.reader(f, delimiter=sys.argv[2]))\n"
+        "for name, group, *cells in rows[1:]:\n"
+        "    print(name, int(group),\n"
+        "          *(struct.pack('<f', float(c.replace(',', '.'))).hex() for c in cells))\n";
+    const struct {
+        void (MainFrame::*language)(wxCommandEvent&);
+        const char* separator;
+    } cases[] = {
+        {&MainFrame::OnFrench, ";"}, {&MainFrame::OnEnglish, ","}, {&MainFrame::OnSpanish, ";"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.separator);
+        Command(c.language);
+        m_frame->SaveFoodFileAs(Path("out.csv"));
+        EXPECT_EQ(m_frame->m_fileName, "defaut.rplo");
+        EXPECT_EQ(RunPython(m_prefix.Root() + "/read.py", script,
+                            "'" + Path("out.csv") + "' '" + c.separator + "'"),
+                  expected);
+    }
 }
 
 // Each shipped table lists the foods of the data source under the names of its language.
