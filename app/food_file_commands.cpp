@@ -40,6 +40,8 @@ bool MainFrame::LoadFoodFile(const wxString& path) {
             ReadLegacyFoodFile(bytes);
     }
     ShowLoadedFoods(opened);
+    if (opened)
+        MarkTableSaved();
     return opened;
 }
 
@@ -70,7 +72,10 @@ void MainFrame::ImportCsvFile(const wxString& path) {
     SetCurrentFoodFile(FoodFilePathForCsv(path));
     m_overwriteUnconfirmed = wxFileExists(FoodFilePath());
     AvailableFoods().swap(imported);
+    // Not written yet: its food file is made by the next save.
+    m_savedFoods.reset();
     ShowLoadedFoods(true);
+    UpdateTitle();
     if (!notice.empty())
         wxMessageBox(notice, "Message", wxOK | wxCENTRE);
 }
@@ -92,16 +97,17 @@ bool MainFrame::WriteFoodFile() {
     return ReplaceFileContents(FoodFilePath(), EncodeFoodTable(AvailableFoods()));
 }
 
-void MainFrame::LoadDefaultFoodFile() {
+bool MainFrame::LoadDefaultFoodFile() {
     // At a first start there is no default food file yet: its absence is no error to report.
-    const bool wasLogging = wxLog::EnableLogging(wxFileExists(FoodFilePath()));
+    const bool existed = wxFileExists(FoodFilePath());
+    const bool wasLogging = wxLog::EnableLogging(existed);
     const bool loaded = LoadFoodFile(FoodFilePath());
     wxLog::EnableLogging(wasLogging);
     if (loaded)
-        return;
-    wxCommandEvent save;
-    OnSave(save);
+        return false;
+    const bool created = SaveFoodFile();
     LoadFoodFile(FoodFilePath());
+    return created && !existed;
 }
 
 void MainFrame::OnOpen(wxCommandEvent&) {
@@ -111,8 +117,10 @@ void MainFrame::OnOpen(wxCommandEvent&) {
                         wxDefaultSize, "filedlg");
     dialog.Centre(wxBOTH);
     dialog.SetDirectory(m_foodDir);
-    if (dialog.ShowModal() == wxID_OK)
+    if (dialog.ShowModal() == wxID_OK) {
         OpenFoodFile(dialog.GetPath());
+        RememberSettings();
+    }
 }
 
 void MainFrame::SetCurrentFoodFile(const wxString& path) {
@@ -120,6 +128,7 @@ void MainFrame::SetCurrentFoodFile(const wxString& path) {
     m_foodDir = file.GetPath();
     m_fileName = file.GetFullName();
     m_overwriteUnconfirmed = false;
+    UpdateTitle();
 }
 
 bool MainFrame::ConfirmOverwrite() {
@@ -135,6 +144,8 @@ bool MainFrame::ConfirmOverwrite() {
 }
 
 void MainFrame::OpenFoodFile(const wxString& path) {
+    if (!AskToSaveChanges())
+        return;
     if (IsCsvPath(path)) {
         ImportCsvFile(path);
         return;
@@ -143,9 +154,16 @@ void MainFrame::OpenFoodFile(const wxString& path) {
     LoadFoodFile(FoodFilePath());
 }
 
+bool MainFrame::SaveFoodFile() {
+    if (!ConfirmOverwrite() || !WriteFoodFile())
+        return false;
+    MarkTableSaved();
+    return true;
+}
+
 void MainFrame::OnSave(wxCommandEvent&) {
-    if (ConfirmOverwrite())
-        WriteFoodFile();
+    SaveFoodFile();
+    RememberSettings();
     Refresh(true);
 }
 

@@ -22,7 +22,7 @@ const Entry entries[] = {
     {L"repalo protidiques", L"Meat & Meat alternative", L"Alimentos proteicos"},
     {L"Repalo", L"Foods", L"Alimentos"},
     {L"repalofrahlp", L"repaloenghlp", L"repaloesphlp"},
-    {L"Annule", L"Cancel", L"Cancela"},
+    {L"Annule", L"Undo", L"Cancela"},
     {L"Avertissement", L"Disclaimer", L"Advertencia"},
     {L"Bilan repas", L"Meal balance", L"Equilibrio de la comida"},
     {L"Ce fichier est récupéré de l'ancien format. Enregistrez le sous un nouveau nom si vous "
@@ -86,6 +86,11 @@ const Entry entries[] = {
     {L"Triangle", L"Triangle", L"Triángulo"},
     {L"Valeur de l'incrément", L"Increment step", L"Incremente"},
     {L"Valeur énergétique", L"Energy value", L"Valor energético"},
+    // The question before unsaved changes would be lost.
+    {L"Enregistrer les modifications de %s ?", L"Save the changes to %s?",
+     L"¿Guardar los cambios de %s?"},
+    {L"Ne pas enregistrer", L"Don't Save", L"No guardar"},
+    {L"Annuler", L"Cancel", L"Cancelar"},
     // Food tables as CSV files: the file dialogs, the exported header row and the messages
     // of an import.
     {L"Fichiers CSV", L"CSV files", L"Archivos CSV"},

@@ -103,7 +103,6 @@ bool WriteUserSettings(const wxString& path, const UserSettings& settings) {
         !wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return false;
     const wxStreamBuffer* buffer = text.GetOutputStreamBuffer();
-    return ReplaceFileContents(path,
-                               std::string(static_cast<const char*>(buffer->GetBufferStart()),
-                                           buffer->GetIntPosition()));
+    return ReplaceFileContents(path, std::string(static_cast<const char*>(buffer->GetBufferStart()),
+                                                 buffer->GetIntPosition()));
 }

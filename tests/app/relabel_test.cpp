@@ -31,13 +31,13 @@ struct Expected {
     wxString unitItem, basisItem, openTip;
 };
 
-const Expected french{French,           "Repalo",
+const Expected french{French,           L"defaut.rplo \u2014 Repalo",
                       "Choisit",        L"Valeur de l'incrément",
                       "Triangle",       {"Fichiers", "Outils", L"Paramètres", "Langage", "Aide"},
                       L"énergie en kJ", L"Pourcentage de énergie",
                       "Ouvrir"};
 const Expected english{English,
-                       "Foods",
+                       L"defaut.rplo \u2014 Repalo",
                        "Choose",
                        "Increment step",
                        "Triangle",
@@ -46,7 +46,7 @@ const Expected english{English,
                        "Percent of energy",
                        "Open"};
 const Expected spanish{Spanish,
-                       "Alimentos",
+                       L"defaut.rplo \u2014 Repalo",
                        "Elige",
                        "Incremente",
                        L"Triángulo",
@@ -139,6 +139,11 @@ TEST_F(RelabelTest, ComposedSettingsLabelsFollowTheSettingsInEveryLanguage) {
 class StartLanguageTest : public RelabelTest {
 protected:
     bool StartsInSetUp() const override { return false; }
+    // Not a first start, which would open the shipped table of the language.
+    void SetUp() override {
+        RelabelTest::SetUp();
+        WriteReferenceFoodFile();
+    }
 };
 
 TEST_F(StartLanguageTest, LanguageFromLangLabelsEverythingAtTheFirstPaint) {

@@ -420,7 +420,7 @@ TEST_F(FoodEditorTest, LanguageCommandsRelabelTheOpenEditor) {
                        {"Glu", "Pro", "Lip"},
                        L"Tous les groupes"};
     const Texts english{L"Foods manager",
-                        {"Cancel", "Add", "Delete", "Rename"},
+                        {"Undo", "Add", "Delete", "Rename"},
                         L"defaut.rplo  of     6\tFoods",
                         {"Car", "Pro", "Fat"},
                         L"All groups"};
