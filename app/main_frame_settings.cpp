@@ -39,12 +39,16 @@ void MainFrame::RestoreSettings() {
 
 void MainFrame::OpenStartFoodFile() {
     CopyShippedFoodTables(m_helpDir, m_foodDir);
-    if (OpenRememberedFoodFile() || !LoadDefaultFoodFile())
-        return;
-    // A first start: a newcomer sees real foods at once.
-    const wxString shipped = m_foodDir + "/" + ShippedTableNames[CurrentLanguage()];
-    if (wxFileExists(shipped))
-        OpenFoodFile(shipped);
+    if (!OpenRememberedFoodFile() && LoadDefaultFoodFile()) {
+        // A first start: a newcomer sees real foods at once.
+        const wxString shipped = m_foodDir + "/" + ShippedTableNames[CurrentLanguage()];
+        if (wxFileExists(shipped))
+            OpenFoodFile(shipped);
+    }
+    // A default food file that can be neither read nor written leaves the reference foods in
+    // a table that no file holds: the user has changed nothing all the same.
+    if (!m_savedFoods)
+        m_savedFoods = AvailableFoods();
 }
 
 bool MainFrame::OpenRememberedFoodFile() {
