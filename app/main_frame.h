@@ -124,7 +124,10 @@ private:
     // that is not saved yet.
     std::optional<FoodTable> m_savedFoods;
     void MarkTableSaved();
+    // The title: the current food file's name and the program's, with a leading "*" while the
+    // table has unsaved changes.
     void UpdateTitle();
+    void ShowTitle(bool unsaved);
     // Asks whether to save unsaved changes before they would be lost: true when the caller
     // may go on (saved, not to be saved, or nothing to save), false when the user cancels or
     // the save fails.

@@ -12,12 +12,15 @@ bool MainFrame::HasUnsavedChanges() const {
 void MainFrame::MarkTableSaved() {
     m_savedFoods = AvailableFoods();
     m_settings.foodFile = FoodFilePath();
-    UpdateTitle();
+    ShowTitle(false);
 }
 
 void MainFrame::UpdateTitle() {
-    const wxString title =
-        (HasUnsavedChanges() ? "*" : "") + m_fileName + wxString::FromUTF8(" — Repalo");
+    ShowTitle(HasUnsavedChanges());
+}
+
+void MainFrame::ShowTitle(bool unsaved) {
+    const wxString title = (unsaved ? "*" : "") + m_fileName + wxString::FromUTF8(" — Repalo");
     if (GetTitle() != title)
         SetTitle(title);
 }
