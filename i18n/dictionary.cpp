@@ -40,7 +40,7 @@ const Entry entries[] = {
     {L"énergie en ", L"energy unit ", L"Unidad de energía"},
     {L"énergie", L"energy", L"energía"},
     {L"Enregistrer sous...", L"Save as...", L"Almacenar como..."},
-    {L"Enregistrer", L"Save", L"Almacenar"},
+    {L"Enregistrer", L"Save", L"Guardar"},
     {L"Equilibre", L"Balance", L"Equilibrio"},
     {L"État du menu en cours", L"Current meal's state", L"Corriente comida"},
     {L"féculents", L"Grain, bread & cereals", L"Cereales"},

@@ -155,7 +155,7 @@ TEST_F(UnsavedChangesTest, QuestionSpeaksTheInterfaceLanguage) {
     } languages[] = {
         {&MainFrame::OnEnglish, L"Save the changes to defaut.rplo?", L"Save | Don't Save | Cancel"},
         {&MainFrame::OnSpanish, L"\u00bfGuardar los cambios de defaut.rplo?",
-         L"Almacenar | No guardar | Cancelar"},
+         L"Guardar | No guardar | Cancelar"},
         {&MainFrame::OnFrench, Question, Buttons},
     };
     EditAFood();
