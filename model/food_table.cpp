@@ -11,8 +11,7 @@ bool InsertFood(FoodTable& table, const FoodItem& item) {
 
 bool SameFoods(const FoodTable& a, const FoodTable& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.first == y.first &&
-               std::memcmp(&x.second, &y.second, sizeof(NutrientValues)) == 0;
+        return x.first == y.first && std::memcmp(&x.second, &y.second, sizeof(NutrientValues)) == 0;
     });
 }
 

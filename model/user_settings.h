@@ -19,9 +19,9 @@ struct WindowPlace {
 
 // Each value is absent (empty) when it was never remembered or the file holds no valid value.
 struct UserSettings {
-    wxString foodFile; // the full path of the food file last opened or saved
-    wxString energyUnit; // "kJ" or "kcal"
-    wxString proportionBasis; // "énergie" or "masse"
+    wxString foodFile;                // the full path of the food file last opened or saved
+    wxString energyUnit;              // "kJ" or "kcal"
+    wxString proportionBasis;         // "énergie" or "masse"
     std::optional<Language> language; // chosen from the menu or the toolbar
     std::optional<WindowPlace> mainWindow;
     std::optional<WindowPlace> balanceWindow;
