@@ -36,6 +36,8 @@ bool MainFrame::LoadFoodFile(const wxString& path) {
         DecodeFoodFile(bytes, AvailableFoods());
     }
     ShowLoadedFoods(opened);
+    if (opened)
+        MarkTableSaved();
     return opened;
 }
 
@@ -69,7 +71,10 @@ void MainFrame::ImportCsvFile(const wxString& path) {
     SetCurrentFoodFile(FoodFilePathForCsv(path));
     m_overwriteUnconfirmed = wxFileExists(FoodFilePath());
     AvailableFoods().swap(imported);
+    // Not written yet: its food file is made by the next save.
+    m_savedFoods.reset();
     ShowLoadedFoods(true);
+    UpdateTitle();
     if (!notice.empty())
         wxMessageBox(notice, "Message", wxOK | wxCENTRE);
 }
@@ -97,16 +102,17 @@ bool MainFrame::WriteFoodFile() {
     return ReplaceFileContents(FoodFilePath(), EncodeFoodTable(AvailableFoods()));
 }
 
-void MainFrame::LoadDefaultFoodFile() {
+bool MainFrame::LoadDefaultFoodFile() {
     // At a first start there is no default food file yet: its absence is no error to report.
-    const bool wasLogging = wxLog::EnableLogging(wxFileExists(FoodFilePath()));
+    const bool existed = wxFileExists(FoodFilePath());
+    const bool wasLogging = wxLog::EnableLogging(existed);
     const bool loaded = LoadFoodFile(FoodFilePath());
     wxLog::EnableLogging(wasLogging);
     if (loaded)
-        return;
-    wxCommandEvent save;
-    OnSave(save);
+        return false;
+    const bool created = SaveFoodFile();
     LoadFoodFile(FoodFilePath());
+    return created && !existed;
 }
 
 void MainFrame::OnOpen(wxCommandEvent&) {
@@ -114,8 +120,10 @@ void MainFrame::OnOpen(wxCommandEvent&) {
     const wxString path =
         ChooseFilePath(this, Translate(dictionary, "Ouvrir un fichier d'repalo"), wxEmptyString,
                        FoodFileWildcard(dictionary), wxFD_OPEN, m_foodDir);
-    if (!path.empty())
+    if (!path.empty()) {
         OpenFoodFile(path);
+        RememberSettings();
+    }
 }
 
 void MainFrame::SetCurrentFoodFile(const wxString& path) {
@@ -123,6 +131,7 @@ void MainFrame::SetCurrentFoodFile(const wxString& path) {
     m_foodDir = file.GetPath();
     m_fileName = file.GetFullName();
     m_overwriteUnconfirmed = false;
+    UpdateTitle();
 }
 
 bool MainFrame::ConfirmOverwrite() {
@@ -138,6 +147,8 @@ bool MainFrame::ConfirmOverwrite() {
 }
 
 void MainFrame::OpenFoodFile(const wxString& path) {
+    if (!AskToSaveChanges())
+        return;
     if (IsCsvPath(path)) {
         ImportCsvFile(path);
         return;
@@ -146,9 +157,16 @@ void MainFrame::OpenFoodFile(const wxString& path) {
     LoadFoodFile(FoodFilePath());
 }
 
+bool MainFrame::SaveFoodFile() {
+    if (!ConfirmOverwrite() || !WriteFoodFile())
+        return false;
+    MarkTableSaved();
+    return true;
+}
+
 void MainFrame::OnSave(wxCommandEvent&) {
-    if (ConfirmOverwrite())
-        WriteFoodFile();
+    SaveFoodFile();
+    RememberSettings();
     Refresh(true);
 }
 

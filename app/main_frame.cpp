@@ -10,7 +10,6 @@
 
 #include "about/about_box.h"
 #include "app/main_frame_ids.h"
-#include "app/shipped_food_tables.h"
 #include "balance/balance_window.h"
 #include "editor/food_editor.h"
 #include "files/food_directory.h"
@@ -19,6 +18,7 @@
 #include "model/food_table.h"
 #include "ui/main_frame_link.h"
 #include "ui/window_helpers.h"
+#include "ui/window_places.h"
 
 namespace MainFrameId {
 const wxWindowID Open = wxNewId(), Save = wxNewId(), SaveAs = wxNewId(), Print = wxNewId(),
@@ -83,16 +83,18 @@ wxEND_EVENT_TABLE()
               wxDEFAULT_FRAME_STYLE | wxFULL_REPAINT_ON_RESIZE, "frame") {
     g_mainFrame = this;
     const Dictionary dictionary = BuildDictionary();
-    ChooseLanguageFromEnvironment();
+    RestoreSettings();
 
     SetBackgroundColour(WindowBackgroundColour());
     const wxRect& rect = MainWindowRect();
     SetSize(rect.x, rect.y, rect.width, rect.height, wxSIZE_AUTO);
     SetSizeHints(200, 200, -1, -1);
+    RestorePlace(this, m_settings.mainWindow);
     PrepareFrame(this);
 
     m_about = new APropos(this, Id::AboutBox);
     m_balance = new BilanRepas(this, Id::BalanceWindow);
+    RestorePlace(m_balance, m_settings.balanceWindow);
     m_editor = new FicheEdition(this, Id::EditorWindow, &AvailableFoods(), &m_fileName);
 
     m_helpDir = wxStandardPaths::Get().GetDataDir();
@@ -106,9 +108,9 @@ wxEND_EVENT_TABLE()
     BuildMenuBar();
     BuildToolBar();
     CreateControls();
+    MatchGaugeToUnit();
 
-    LoadDefaultFoodFile();
-    CopyShippedFoodTables(m_helpDir, m_foodDir);
+    OpenStartFoodFile();
     wxCommandEvent chosen;
     OnFoodChosen(chosen);
     SetChoosingMode(true);
@@ -118,6 +120,7 @@ wxEND_EVENT_TABLE()
 
     m_printData = std::make_unique<wxPrintData>();
     m_printData->SetPaperId(wxPAPER_A4);
+    UpdateTitle();
 }
 
 MainFrame::~MainFrame() {
@@ -134,7 +137,12 @@ void MainFrame::OnSize(wxSizeEvent&) {
     m_layoutPending = true;
 }
 
-void MainFrame::OnClose(wxCloseEvent&) {
+void MainFrame::OnClose(wxCloseEvent& event) {
+    if (event.CanVeto() && !AskToSaveChanges()) {
+        event.Veto();
+        return;
+    }
+    RememberSettingsAtExit();
     Destroy();
 }
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/frame.h>
 
 #include "model/food_table.h"
+#include "model/user_settings.h"
 
 class APropos;
 class BilanRepas;
@@ -37,6 +39,10 @@ public:
     bool LoadFoodFile(const wxString& path);
     // Writes AvailableFoods to FoodFilePath, adding the reference foods to an empty table.
     bool WriteFoodFile();
+
+    // The table of available foods holds changes that are not written to the current food
+    // file: the title shows it and closing, opening or importing asks about it.
+    bool HasUnsavedChanges() const;
 
     void SetChoosingMode(bool choosing);
     void FillFoodChoice();
@@ -116,13 +122,43 @@ public:
     wxString m_mealFileName;
 
 private:
+    // The start-up choices: the language chosen last (else from LANG), the energy unit and
+    // proportion basis remembered.
+    void RestoreSettings();
+    // The food file of a start: the one used last if it still reads, else the default food
+    // file; at a first start, the shipped table of the interface language.
+    void OpenStartFoodFile();
+    bool OpenRememberedFoodFile();
+    // Writes what is remembered between runs; at exit with the windows' places.
+    void RememberSettings();
+    void RememberSettingsAtExit();
+    UserSettings m_settings;
+
+    // The table as last read from or written to the current food file; none after an import
+    // that is not saved yet.
+    std::optional<FoodTable> m_savedFoods;
+    void MarkTableSaved();
+    // The title: the current food file's name and the program's, with a leading "*" while the
+    // table has unsaved changes.
+    void UpdateTitle();
+    void ShowTitle(bool unsaved);
+    // Asks whether to save unsaved changes before they would be lost: true when the caller
+    // may go on (saved, not to be saved, or nothing to save), false when the user cancels or
+    // the save fails.
+    bool AskToSaveChanges();
+    // "Enregistrer": false when the user declines an overwrite or the file cannot be written.
+    bool SaveFoodFile();
+    void MatchGaugeToUnit();
+
     void SetUpHelp();
     // Deletes the help controller, or hands it to a shown help window that outlives this frame.
     void ReleaseHelp();
     void BuildMenuBar();
     void BuildToolBar();
     void CreateControls();
-    void LoadDefaultFoodFile();
+    // Reads the default food file, creating it with the reference foods when it cannot be read;
+    // true when it did not exist and has just been created (a first start).
+    bool LoadDefaultFoodFile();
     void SetCurrentFoodFile(const wxString& path);
     // The refresh steps after a table was read (loaded) or after a failed open.
     void ShowLoadedFoods(bool loaded);

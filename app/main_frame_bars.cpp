@@ -20,15 +20,16 @@ namespace Id = MainFrameId;
 
 void MainFrame::BuildMenuBar() {
     auto* files = new wxMenu;
-    files->Append(Id::Open, "Ouvrir", "Charge un fichier");
-    files->Append(Id::Save, "Enregistrer", "Sauve le fichier en cours");
-    files->Append(Id::SaveAs, "Enregistrer sous...", "Sauv sous un nouveau nom");
+    // The standard shortcuts follow the labels after a tab; the relabel pass keeps them.
+    files->Append(Id::Open, "Ouvrir\tCtrl+O", "Charge un fichier");
+    files->Append(Id::Save, "Enregistrer\tCtrl+S", "Sauve le fichier en cours");
+    files->Append(Id::SaveAs, "Enregistrer sous...\tCtrl+Shift+S", "Sauv sous un nouveau nom");
     files->Append(Id::OpenMeal, "Ouvrir un repas...", "Ouvrir un repas...");
     files->Append(Id::SaveMealAs, "Enregistrer le repas sous...", "Enregistrer le repas sous...");
-    files->Append(Id::Print, "Impression", "Imprime le diagramme");
+    files->Append(Id::Print, "Impression\tCtrl+P", "Imprime le diagramme");
     files->Append(Id::PrintMeal, "Imprimer le repas...", "Imprimer le repas...");
     files->AppendSeparator();
-    files->Append(Id::Quit, "Quitter", "Quit the application");
+    files->Append(Id::Quit, "Quitter\tCtrl+Q", "Quit the application");
 
     auto* tools = new wxMenu;
     tools->Append(Id::AvailableFoods, "Repalo disponibles", "Repalo disponibles");
@@ -49,7 +50,7 @@ void MainFrame::BuildMenuBar() {
     auto* help = new wxMenu;
     help->Append(Id::Disclaimer, "Avertissement", "Avertissement");
     help->Append(Id::About, "A propos", "A propos");
-    help->Append(Id::Help, "Aide", "Aide sur Repalo");
+    help->Append(Id::Help, "Aide\tF1", "Aide sur Repalo");
 
     auto* bar = new wxMenuBar;
     bar->Append(files, "Fichiers");

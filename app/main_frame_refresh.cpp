@@ -88,8 +88,11 @@ void MainFrame::RelabelPass() {
         {Id::French, T(L"Français")},
         {Id::English, T("English")},
     };
-    for (const auto& item : items)
-        bar->SetLabel(item.id, item.label);
+    // A label is followed by its item's shortcut, if any, after a tab.
+    for (const auto& item : items) {
+        const wxString shortcut = bar->GetLabel(item.id).AfterFirst('\t');
+        bar->SetLabel(item.id, shortcut.empty() ? item.label : item.label + "\t" + shortcut);
+    }
 
     const Language language = CurrentLanguage();
     bar->Check(Id::French, language == French);
@@ -156,11 +159,14 @@ void MainFrame::ValuePass() {
         FillFoodChoice();
         m_balance->m_refreshPending = true;
         m_editor->m_tableChanged = false;
+        UpdateTitle();
     }
 }
 
 void MainFrame::SwitchLanguage(int language) {
     CurrentLanguage() = static_cast<Language>(language);
+    m_settings.language = CurrentLanguage();
+    RememberSettings();
     m_relabelPending = true;
     Refresh(true);
 }

@@ -165,9 +165,14 @@ void MainFrame::OnAdjust(wxCommandEvent&) {
     Refresh(true);
 }
 
+void MainFrame::MatchGaugeToUnit() {
+    m_energyGauge->SetRange(EnergyUnit() == "kcal" ? kcalGaugeRange : kJGaugeRange);
+}
+
 void MainFrame::OnUnit(wxCommandEvent&) {
     ToggleEnergyUnit();
-    m_energyGauge->SetRange(EnergyUnit() == "kcal" ? kcalGaugeRange : kJGaugeRange);
+    RememberSettings();
+    MatchGaugeToUnit();
     MarkBalanceStale();
     m_relabelPending = true;
     m_layoutPending = true;
@@ -176,6 +181,7 @@ void MainFrame::OnUnit(wxCommandEvent&) {
 
 void MainFrame::OnBasis(wxCommandEvent&) {
     ToggleProportionBasis();
+    RememberSettings();
     MarkBalanceStale();
     m_relabelPending = true;
     Refresh(true);

@@ -24,6 +24,7 @@
 #include "files/file_bytes.h"
 #include "files/food_csv.h"
 #include "files/food_file_format.h"
+#include "model/food_table.h"
 
 namespace {
 
@@ -280,6 +281,22 @@ void WriteFloor(benchmark::State& state) {
     });
 }
 
+// What the unsaved changes cost: the copy of the table that the main window keeps after every
+// load and save, and its comparison with the table at every change and before closing.
+void Snapshot(benchmark::State& state) {
+    const FoodTable table = MakeTable(state.range(0));
+    Measure(state, [&] {
+        FoodTable copy = table;
+        benchmark::DoNotOptimize(copy);
+    });
+}
+
+void Compare(benchmark::State& state) {
+    const FoodTable table = MakeTable(state.range(0));
+    const FoodTable copy = table;
+    Measure(state, [&] { benchmark::DoNotOptimize(SameFoods(table, copy)); });
+}
+
 void FoodCounts(benchmark::internal::Benchmark* run) {
     run->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(100'000)->Arg(1'000'000);
 }
@@ -298,6 +315,8 @@ BENCHMARK_CAPTURE(ReadCsv, NationalTable, CsvKind::NationalTable)
     ->Arg(100'000);
 BENCHMARK(WriteFloor)->Apply(FoodCounts);
 BENCHMARK(Write)->Apply(FoodCounts);
+BENCHMARK(Snapshot)->Apply(FoodCounts);
+BENCHMARK(Compare)->Apply(FoodCounts);
 
 // Prints, after the usual table, each case's time over its floor and over the map building,
 // in real time and in CPU time (steadier on a busy machine; it leaves out the disk waits).
@@ -324,6 +343,7 @@ public:
             Ratio("ReadCsv/English", "Read/sorted", n);
             Ratio("ReadCsv/Windows1252", "Read/sorted", n);
             Ratio("ReadCsv/NationalTable", "Read/sorted", n);
+            Ratio("Snapshot", "Read/sorted", n);
         }
     }
 

@@ -73,6 +73,8 @@ wxString PrepareDataDirectory(int foods) {
     wxFileName::Mkdir(dataDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     WriteFoodFile(dataDir + "/defaut.rplo", "Food", foods);
     static_cast<wxStandardPaths&>(wxStandardPaths::Get()).SetInstallPrefix(root);
+    // Nothing remembered from the user's own runs, and nothing written among them.
+    wxSetEnv("XDG_CONFIG_HOME", root + "/config");
     return root;
 }
 

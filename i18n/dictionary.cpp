@@ -100,6 +100,11 @@ const Entry entries[] = {
     {L"Triangle", L"Triangle", L"Triángulo"},
     {L"Valeur de l'incrément", L"Increment step", L"Valor del incremento"},
     {L"Valeur énergétique", L"Energy value", L"Valor energético"},
+    // The question before unsaved changes would be lost.
+    {L"Enregistrer les modifications de %s ?", L"Save the changes to %s?",
+     L"¿Guardar los cambios de %s?"},
+    {L"Ne pas enregistrer", L"Don't Save", L"No guardar"},
+    {L"Annuler", L"Cancel", L"Cancelar"},
     // Food tables as CSV files: the file dialogs, the exported header row and the messages
     // of an import.
     {L"Fichiers CSV", L"CSV files", L"Archivos CSV"},

@@ -14,6 +14,10 @@ using FoodTable = std::map<wxString, NutrientValues>;
 // Inserts the item under its name unless the name is present; returns whether it was inserted.
 bool InsertFood(FoodTable& table, const FoodItem& item);
 
+// Whether both tables hold the same names with the same values, bit for bit (so a value that
+// is not a number equals itself, as it would be written again).
+bool SameFoods(const FoodTable& a, const FoodTable& b);
+
 // The sums of carbohydrate, protein, fat and quantity over the entries of group (every entry
 // when group is 7); the result is named "Inconnu" with group 7.
 FoodItem GroupSum(const FoodTable& table, int group);

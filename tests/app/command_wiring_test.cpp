@@ -165,6 +165,8 @@ protected:
 } // namespace
 
 TEST_F(CommandWiringTest, LanguageItemsAndToolsRelabelTheWindow) {
+    // The title names the file and the program in every language.
+    const wchar_t* const Title = L"defaut.rplo \u2014 Repalo";
     const struct {
         const char* what;
         bool fromTool;
@@ -174,12 +176,12 @@ TEST_F(CommandWiringTest, LanguageItemsAndToolsRelabelTheWindow) {
         const wchar_t* firstMenu;
         const wchar_t* languageMenu;
     } steps[] = {
-        {"Castellano item", false, Id::Spanish, Spanish, L"Repalo", L"Archivos", L"Idioma"},
-        {"Français item", false, Id::French, French, L"Repalo", L"Fichiers", L"Langue"},
-        {"English item", false, Id::English, English, L"Repalo", L"Files", L"Language"},
-        {"español tool", true, Id::Spanish, Spanish, L"Repalo", L"Archivos", L"Idioma"},
-        {"English tool", true, Id::English, English, L"Repalo", L"Files", L"Language"},
-        {"Français tool", true, Id::French, French, L"Repalo", L"Fichiers", L"Langue"},
+        {"Castellano item", false, Id::Spanish, Spanish, Title, L"Archivos", L"Idioma"},
+        {"Français item", false, Id::French, French, Title, L"Fichiers", L"Langue"},
+        {"English item", false, Id::English, English, Title, L"Files", L"Language"},
+        {"español tool", true, Id::Spanish, Spanish, Title, L"Archivos", L"Idioma"},
+        {"English tool", true, Id::English, English, Title, L"Files", L"Language"},
+        {"Français tool", true, Id::French, French, Title, L"Fichiers", L"Langue"},
     };
     const wxWindowID languages[] = {Id::French, Id::English, Id::Spanish};
     for (const auto& step : steps) {

@@ -288,6 +288,7 @@ TEST_F(CsvCommandsTest, ChoosingAnotherFoodFileDropsTheQuestion) {
 
 TEST_F(CsvCommandsTest, ATableThatCannotBeImportedChangesNothing) {
     InsertFood(AvailableFoods(), FoodItem("Pain", 50, 8, 1, 100, 2));
+    Command(&MainFrame::OnSave); // saved, so that an import asks nothing first
     m_frame->FillFoodChoice();
     m_frame->m_foodChoice->SetSelection(1);
     Command(&MainFrame::OnFoodChosen);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/radiobox.h>
@@ -10,6 +11,7 @@
 #include "app/food_list.h"
 #include "app/main_frame.h"
 #include "files/food_file_format.h"
+#include "files/shipped_table_names.h"
 #include "graph/triangle_window.h"
 #include "model/food_table.h"
 #include "model/meal_items.h"
@@ -17,21 +19,53 @@
 
 namespace {} // namespace
 
-TEST_F(MainFrameTest, FirstStartCreatesTheDefaultFileWithTheReferenceFoods) {
-    const wxString path = m_prefix.DataDir() + "/defaut.rplo";
-    const std::string bytes = FileBytes(path);
-    ASSERT_EQ(bytes.size(), 160u);
-    EXPECT_EQ(bytes.substr(0, 9), "Equilibre");
-    EXPECT_EQ(bytes.substr(40, 3), "glu");
-    EXPECT_EQ(bytes.substr(80, 3), "lip");
-    EXPECT_EQ(bytes.substr(120, 3), "pro");
+// A first start creates the default food file, then opens the shipped table of the interface
+// language when the food directory holds it, so that a newcomer sees real foods at once.
+TEST_F(MainFrameStartTest, FirstStartCreatesTheDefaultFileThenOpensTheShippedTable) {
+    const struct {
+        const char* lang;
+        const char* table;
+        bool shipped;
+        std::vector<wxString> listed;
+    } cases[] = {
+        {nullptr, "foods-fr.rplo", true, {}},
+        {"en_US.UTF-8", "foods-en.rplo", true, {}},
+        {"es_ES.UTF-8", "foods-es.rplo", true, {}},
+        {nullptr, "defaut.rplo", false, {"Equilibre", "glu", "lip", "pro"}},
+        {"en_US.UTF-8", "defaut.rplo", false, {"Balance", "Equilibre", "glu", "lip", "pro"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString(c.lang) + " " + c.table);
+        TemporaryPrefix prefix;
+        ResetProcessState();
+        if (c.lang != nullptr)
+            wxSetEnv("LANG", c.lang);
+        if (!c.shipped)
+            for (const char* name : ShippedTableNames)
+                wxRemoveFile(prefix.DataDir() + "/" + name);
+        StartMainFrame();
+        wxUnsetEnv("LANG");
 
-    EXPECT_EQ(m_frame->m_foodDir, m_prefix.DataDir());
-    EXPECT_EQ(m_frame->m_fileName, "defaut.rplo");
-    EXPECT_EQ(m_frame->GetTitle(), "Repalo");
-    EXPECT_EQ(ListedFoods(m_frame->m_foodChoice),
-              (std::vector<wxString>{"Equilibre", "glu", "lip", "pro"}));
-    EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors().front();
+        const std::string bytes = FileBytes(prefix.DataDir() + "/defaut.rplo");
+        ASSERT_EQ(bytes.size(), 160u);
+        EXPECT_EQ(bytes.substr(0, 9), "Equilibre");
+        EXPECT_EQ(bytes.substr(40, 3), "glu");
+        EXPECT_EQ(bytes.substr(80, 3), "lip");
+        EXPECT_EQ(bytes.substr(120, 3), "pro");
+
+        EXPECT_EQ(m_frame->m_foodDir, prefix.DataDir());
+        EXPECT_EQ(m_frame->m_fileName, c.table);
+        EXPECT_EQ(m_frame->GetTitle(), wxString(c.table) + L" \u2014 Repalo");
+        PaintNow(m_frame);
+        if (c.shipped)
+            EXPECT_GT(ListedFoods(m_frame->m_foodChoice).size(), 500u);
+        else
+            EXPECT_EQ(ListedFoods(m_frame->m_foodChoice), c.listed);
+        EXPECT_TRUE(ShownMessages().empty());
+        EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors().front();
+        EXPECT_FALSE(wxFileExists(prefix.SettingsPath())) << "nothing remembered yet";
+        CloseMainFrame();
+    }
 }
 
 TEST_F(MainFrameTest, FirstFoodIsChosenAtTheFloorQuantity) {
@@ -96,16 +130,6 @@ TEST_F(MainFrameStartTest, UnwritableDataDirectoryKeepsTheFoodFileInTheUserDataD
     EXPECT_EQ(m_frame->m_foodDir, m_prefix.UserDataDir());
     EXPECT_EQ(FileBytes(m_prefix.UserDataDir() + "/defaut.rplo").size(), 160u);
     EXPECT_EQ(m_frame->m_helpDir, m_prefix.DataDir());
-}
-
-TEST_F(MainFrameStartTest, EnglishStartAddsTheTranslatedBalanceFood) {
-    wxSetEnv("LANG", "en_US.UTF-8");
-    StartMainFrame();
-    EXPECT_EQ(m_frame->GetTitle(), "Repalo");
-    EXPECT_NE(AvailableFoods().find("Balance"), AvailableFoods().end());
-    PaintNow(m_frame);
-    EXPECT_EQ(ListedFoods(m_frame->m_foodChoice),
-              (std::vector<wxString>{"Balance", "Equilibre", "glu", "lip", "pro"}));
 }
 
 TEST_F(MainFrameStartTest, LegacyDefaultFileShowsTheNoticeOnceAndIsSavedInTheCurrentLayout) {

@@ -39,13 +39,13 @@ struct Expected {
     wxString unitItem, basisItem, openTip;
 };
 
-const Expected french{French,           "Repalo",
+const Expected french{French,           L"defaut.rplo \u2014 Repalo",
                       "Choisit",        L"Valeur de l'incrément",
                       "Triangle",       {"Fichiers", "Outils", L"Paramètres", "Langue", "Aide"},
                       L"énergie en kJ", L"Pourcentage d'énergie",
                       "Ouvrir"};
 const Expected english{English,
-                       "Repalo",
+                       L"defaut.rplo \u2014 Repalo",
                        "Choose",
                        "Increment step",
                        "Triangle",
@@ -54,7 +54,7 @@ const Expected english{English,
                        "Percent of energy",
                        "Open"};
 const Expected spanish{Spanish,
-                       "Repalo",
+                       L"defaut.rplo \u2014 Repalo",
                        "Elige",
                        "Valor del incremento",
                        L"Triángulo",
@@ -241,6 +241,11 @@ TEST_F(RelabelTest, FrenchLocaleOfTheDesktopLeavesNumbersWithADecimalPoint) {
 class StartLanguageTest : public RelabelTest {
 protected:
     bool StartsInSetUp() const override { return false; }
+    // Not a first start, which would open the shipped table of the language.
+    void SetUp() override {
+        RelabelTest::SetUp();
+        WriteReferenceFoodFile();
+    }
 };
 
 TEST_F(StartLanguageTest, LanguageFromLangLabelsEverythingAtTheFirstPaint) {

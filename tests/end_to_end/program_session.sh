@@ -73,6 +73,19 @@ program_windows() {
     done
 }
 
+# The main window's title: the current food file's name, then the program's name.
+is_main_title() {
+    [ "$1" = "Repalo" ] || [[ "$1" == *" — Repalo" ]]
+}
+
+# Answers the question asked before unsaved changes are lost with "Ne pas enregistrer", the
+# first button of the row at the bottom of the box, as a user clicks it.
+answer_without_saving() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 0
+    xdotool mousemove "$((X + WIDTH / 6))" "$((Y + HEIGHT - 18))" click 1 2>/dev/null || true
+}
+
 # Sets $now to the time in milliseconds.
 tick() {
     now=$((${EPOCHREALTIME/[.,]/} / 1000))
@@ -111,7 +124,7 @@ run_until_closed() {
         main=""
         local -a boxes=()
         while IFS=$'\t' read -r window title; do
-            if [ "$title" = "Repalo" ]; then
+            if is_main_title "$title"; then
                 main=$window
             else
                 boxes+=("$window")
@@ -141,8 +154,8 @@ run_until_closed() {
         sleep 0.05
     done
 
-    # Closes the main window, and any message box shown meanwhile, once a second until the
-    # program has gone.
+    # Closes the main window once a second until the program has gone; a box shown meanwhile
+    # asks whether to save the changes of an imported table, and is answered without saving.
     if running && [ -n "$main" ]; then
         tick
         deadline=$((now + close_timeout * 1000))
@@ -150,9 +163,13 @@ run_until_closed() {
         while running && [ "$now" -lt "$deadline" ]; do
             if [ "$now" -ge "$next_close" ]; then
                 mapfile -t boxes < <(program_windows | cut -f1)
-                if [ "${#boxes[@]}" -gt 0 ]; then
-                    "$python" "$session_tools/close_window.py" "${boxes[@]}"
-                fi
+                for window in "${boxes[@]}"; do
+                    if [ "$window" = "$main" ]; then
+                        "$python" "$session_tools/close_window.py" "$window"
+                    else
+                        answer_without_saving "$window"
+                    fi
+                done
                 next_close=$((now + 1000))
             fi
             sleep 0.05

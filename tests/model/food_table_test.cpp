@@ -1,6 +1,7 @@
 // Food tables: name order, insertion, group sums, the reference foods and group names.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "model/food_group.h"
@@ -137,4 +138,26 @@ TEST_F(FoodTableTest, GroupNamesFollowTheLanguage) {
     EXPECT_EQ(GroupName(names, 7), "All groups");
     CurrentLanguage() = Spanish;
     EXPECT_EQ(GroupName(BuildGroupNameTable(), 1), L"Lácteos");
+}
+
+TEST_F(FoodTableTest, SameFoodsComparesNamesAndValuesBitForBit) {
+    FoodTable saved;
+    InsertFood(saved, FoodItem("Pain", 50, 8, 1, 100, 2));
+    InsertFood(saved, FoodItem("Nan", std::numeric_limits<float>::quiet_NaN(), 0, 0, 100, 2));
+    FoodTable same = saved;
+    EXPECT_TRUE(SameFoods(saved, same)) << "a value that is not a number equals itself";
+
+    FoodTable renamed = saved;
+    renamed.erase("Pain");
+    InsertFood(renamed, FoodItem("Pains", 50, 8, 1, 100, 2));
+    FoodTable regrouped = saved;
+    regrouped.at("Pain").group = 3;
+    FoodTable changed = saved;
+    changed.at("Pain").fat = 1.5f;
+    FoodTable shorter = saved;
+    shorter.erase("Nan");
+    for (const FoodTable* other : {&renamed, &regrouped, &changed, &shorter}) {
+        EXPECT_FALSE(SameFoods(saved, *other));
+        EXPECT_FALSE(SameFoods(*other, saved));
+    }
 }

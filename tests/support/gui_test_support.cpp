@@ -27,7 +27,9 @@ struct Records {
     std::vector<wxString> errors;
     std::vector<wxString> messages;
     std::vector<FileDialogRecord> fileDialogs;
+    std::vector<wxString> questionButtons;
     bool answerYes = false;
+    int unsavedChangesAnswer = wxID_NO;
 };
 
 Records& TheRecords() {
@@ -51,6 +53,11 @@ protected:
         if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
             TheRecords().messages.push_back(box->GetMessage());
             RepaintShownWindows();
+            if ((box->GetMessageDialogStyle() & (wxYES_NO | wxCANCEL)) == (wxYES_NO | wxCANCEL)) {
+                TheRecords().questionButtons.push_back(
+                    box->GetYesLabel() + " | " + box->GetNoLabel() + " | " + box->GetCancelLabel());
+                return TheRecords().unsavedChangesAnswer;
+            }
             if (box->GetMessageDialogStyle() & wxYES_NO)
                 return TheRecords().answerYes ? wxID_YES : wxID_NO;
             return wxID_OK;
@@ -95,15 +102,20 @@ const std::vector<FileDialogRecord>& ShownFileDialogs() {
     return TheRecords().fileDialogs;
 }
 
+const std::vector<wxString>& ShownQuestionButtons() {
+    return TheRecords().questionButtons;
+}
+
 void ClearRecords() {
-    TheRecords().errors.clear();
-    TheRecords().messages.clear();
-    TheRecords().fileDialogs.clear();
-    TheRecords().answerYes = false;
+    TheRecords() = Records();
 }
 
 void AnswerQuestionsWith(bool yes) {
     TheRecords().answerYes = yes;
+}
+
+void AnswerUnsavedChangesWith(int answer) {
+    TheRecords().unsavedChangesAnswer = answer;
 }
 
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
@@ -195,6 +207,7 @@ TemporaryPrefix::TemporaryPrefix() {
     }
     static_cast<wxStandardPaths&>(wxStandardPaths::Get()).SetInstallPrefix(m_root);
     wxSetEnv("XDG_DATA_HOME", m_root + "/home-data");
+    wxSetEnv("XDG_CONFIG_HOME", m_root + "/config");
 }
 
 TemporaryPrefix::~TemporaryPrefix() {
@@ -205,8 +218,10 @@ void MainFrameTest::SetUp() {
     ResetProcessState();
     ClearRecords();
     wxUnsetEnv("LANG");
-    if (StartsInSetUp())
-        StartMainFrame();
+    if (!StartsInSetUp())
+        return;
+    WriteReferenceFoodFile();
+    StartMainFrame();
 }
 
 void MainFrameTest::TearDown() {
@@ -225,6 +240,13 @@ void MainFrameTest::WriteDefaultFoodFile(std::initializer_list<FoodItem> foods) 
     for (const FoodItem& food : foods)
         InsertFood(table, food);
     WriteFoodTable(m_prefix.DataDir() + "/defaut.rplo", table);
+}
+
+void MainFrameTest::WriteReferenceFoodFile() {
+    // Through the process-wide table, still empty before the window starts.
+    AddReferenceFoods();
+    WriteFoodTable(m_prefix.DataDir() + "/defaut.rplo", AvailableFoods());
+    AvailableFoods().clear();
 }
 
 void MainFrameTest::CloseMainFrame() {

@@ -24,17 +24,23 @@ struct FileDialogRecord {
 };
 
 // Sends the toolkit's log to a recorder instead of dialogs, and answers every modal dialog
-// at once (OK for message boxes, the chosen answer for yes/no questions, Cancel for the
-// others), recording the message boxes' texts and what the file dialogs were opened with.
+// at once (OK for message boxes, the chosen answer for yes/no questions and for the question
+// before unsaved changes would be lost, Cancel for the others), recording the message boxes'
+// texts and what the file dialogs were opened with.
 void InstallTestLogAndDialogHooks();
 // The errors logged, the message boxes and the file dialogs shown since ClearRecords().
 const std::vector<wxString>& LoggedErrors();
 const std::vector<wxString>& ShownMessages();
 const std::vector<FileDialogRecord>& ShownFileDialogs();
-// Forgets the records and puts the answer to yes/no questions back to No.
+// The buttons of each yes/no/cancel question shown, as "yes | no | cancel".
+const std::vector<wxString>& ShownQuestionButtons();
+// Forgets the records and puts the answers back to No and to "Ne pas enregistrer".
 void ClearRecords();
 // Answers the next yes/no questions with yes (true) or no (false).
 void AnswerQuestionsWith(bool yes);
+// Answers the next questions about unsaved changes with wxID_YES ("Enregistrer"), wxID_NO
+// ("Ne pas enregistrer", the answer until told otherwise) or wxID_CANCEL ("Annuler").
+void AnswerUnsavedChangesWith(int answer);
 
 // Processes events until condition holds or the timeout runs out; returns whether it held.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 3000);
@@ -63,8 +69,8 @@ std::string FileBytes(const wxString& path);
 void ResetProcessState();
 
 // A fresh temporary installation prefix: the toolkit's data directory becomes
-// PREFIX/share/repalo, holding the built help books and pictures, and the user's data
-// directory PREFIX/home-data/repalo.
+// PREFIX/share/repalo, holding the built help books, pictures and food tables, the user's data
+// directory PREFIX/home-data/repalo and the user's configuration folder PREFIX/config, empty.
 class TemporaryPrefix {
 public:
     TemporaryPrefix();
@@ -72,12 +78,15 @@ public:
     const wxString& Root() const { return m_root; }
     wxString DataDir() const { return m_root + "/share/repalo"; }
     wxString UserDataDir() const { return m_root + "/home-data/repalo"; }
+    wxString SettingsPath() const { return m_root + "/config/repalo/repalo.conf"; }
 
 private:
     wxString m_root;
 };
 
-// A main window started in a fresh temporary data directory and painted once.
+// A main window started in a fresh temporary data directory, on a default food file of the
+// four reference foods (so that it is not a first start, which would open a shipped table),
+// with nothing remembered, and painted once.
 class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -87,6 +96,8 @@ protected:
     void CloseMainFrame();
     // Writes the default food file of the data directory, holding foods.
     void WriteDefaultFoodFile(std::initializer_list<FoodItem> foods);
+    // Writes the default food file as a first start creates it, with the four reference foods.
+    void WriteReferenceFoodFile();
 
     virtual bool StartsInSetUp() const { return true; }
 
@@ -94,7 +105,8 @@ protected:
     MainFrame* m_frame = nullptr;
 };
 
-// The same, for tests that put files into the data directory before the window starts.
+// The same, for tests that put files into the data directory before the window starts; a
+// start without a default food file is a first start.
 class MainFrameStartTest : public MainFrameTest {
 protected:
     bool StartsInSetUp() const override { return false; }

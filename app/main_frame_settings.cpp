@@ -1,0 +1,85 @@
+// What the main window remembers between runs: the language chosen, the energy unit, the
+// proportion basis, the food file last used and the places of the main and balance windows;
+// and the choice of the food file a start opens.
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+
+#include "app/main_frame.h"
+#include "app/shipped_food_tables.h"
+#include "balance/balance_window.h"
+#include "files/shipped_table_names.h"
+#include "i18n/language.h"
+#include "model/settings.h"
+#include "ui/window_places.h"
+
+namespace {
+
+// $XDG_CONFIG_HOME/repalo/repalo.conf, with ~/.config for a variable that is not set.
+wxString UserSettingsPath() {
+    auto& paths = static_cast<wxStandardPaths&>(wxStandardPaths::Get());
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    return paths.GetUserConfigDir() + "/repalo/repalo.conf";
+}
+
+} // namespace
+
+void MainFrame::RestoreSettings() {
+    m_settings = ReadUserSettings(UserSettingsPath());
+    if (m_settings.language)
+        CurrentLanguage() = *m_settings.language;
+    else
+        ChooseLanguageFromEnvironment();
+    if (!m_settings.energyUnit.empty())
+        EnergyUnit() = m_settings.energyUnit;
+    if (!m_settings.proportionBasis.empty())
+        ProportionBasis() = m_settings.proportionBasis;
+}
+
+void MainFrame::OpenStartFoodFile() {
+    CopyShippedFoodTables(m_helpDir, m_foodDir);
+    if (!OpenRememberedFoodFile() && LoadDefaultFoodFile()) {
+        // A first start: a newcomer sees real foods at once.
+        const wxString shipped = m_foodDir + "/" + ShippedTableNames[CurrentLanguage()];
+        if (wxFileExists(shipped))
+            OpenFoodFile(shipped);
+    }
+    // A default food file that can be neither read nor written leaves the reference foods in
+    // a table that no file holds: the user has changed nothing all the same.
+    if (!m_savedFoods)
+        m_savedFoods = AvailableFoods();
+}
+
+bool MainFrame::OpenRememberedFoodFile() {
+    const wxString& path = m_settings.foodFile;
+    if (path.empty() || !wxFileExists(path))
+        return false;
+    const wxString defaultDir = m_foodDir, defaultName = m_fileName;
+    const wxFileName file(path);
+    m_foodDir = file.GetPath();
+    m_fileName = file.GetFullName();
+    // A file that no longer reads gives way to the default food file without a word.
+    wxLogNull quiet;
+    if (LoadFoodFile(FoodFilePath()))
+        return true;
+    m_foodDir = defaultDir;
+    m_fileName = defaultName;
+    return false;
+}
+
+void MainFrame::RememberSettings() {
+    m_settings.energyUnit = EnergyUnit();
+    m_settings.proportionBasis = ProportionBasis();
+    WriteUserSettings(UserSettingsPath(), m_settings);
+}
+
+void MainFrame::RememberSettingsAtExit() {
+    if (!IsIconized())
+        m_settings.mainWindow = PlaceOf(this);
+    // The balance window's place only once it has been opened, so that it keeps its own
+    // first place until then.
+    if (m_balance->m_table != nullptr && !m_balance->IsIconized())
+        m_settings.balanceWindow = PlaceOf(m_balance);
+    RememberSettings();
+}

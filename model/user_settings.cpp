@@ -1,0 +1,108 @@
+#include "model/user_settings.h"
+
+#include <wx/fileconf.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include "files/file_bytes.h"
+
+namespace {
+
+const char* const LanguageCodes[] = {"fr", "en", "es"};
+
+wxString ValueAmong(const wxFileConfig& config, const wxString& key,
+                    std::initializer_list<const wchar_t*> allowed) {
+    const wxString value = config.Read(key, wxString());
+    for (const wchar_t* candidate : allowed)
+        if (value == candidate)
+            return value;
+    return wxString();
+}
+
+std::optional<Language> ReadLanguage(const wxFileConfig& config) {
+    const wxString code = config.Read("Language", wxString());
+    for (int language = French; language <= Spanish; ++language)
+        if (code == LanguageCodes[language])
+            return static_cast<Language>(language);
+    return std::nullopt;
+}
+
+// A coordinate of at most 32767 pixels either way: a larger one is no screen's.
+bool ReadCoordinate(const wxFileConfig& config, const wxString& key, int& coordinate) {
+    constexpr long limit = 32767;
+    long value = 0;
+    if (!config.Read(key, &value) || value < -limit || value > limit)
+        return false;
+    coordinate = static_cast<int>(value);
+    return true;
+}
+
+std::optional<WindowPlace> ReadPlace(const wxFileConfig& config, const wxString& group) {
+    WindowPlace place;
+    const bool complete = ReadCoordinate(config, group + "/x", place.x) &&
+                          ReadCoordinate(config, group + "/y", place.y) &&
+                          ReadCoordinate(config, group + "/width", place.width) &&
+                          ReadCoordinate(config, group + "/height", place.height);
+    if (!complete || place.width <= 0 || place.height <= 0)
+        return std::nullopt;
+    return place;
+}
+
+void WritePlace(wxFileConfig& config, const wxString& group,
+                const std::optional<WindowPlace>& place) {
+    if (!place)
+        return;
+    config.Write(group + "/x", place->x);
+    config.Write(group + "/y", place->y);
+    config.Write(group + "/width", place->width);
+    config.Write(group + "/height", place->height);
+}
+
+void WriteText(wxFileConfig& config, const wxString& key, const wxString& value) {
+    if (!value.empty())
+        config.Write(key, value);
+}
+
+} // namespace
+
+UserSettings ReadUserSettings(const wxString& path) {
+    UserSettings settings;
+    wxLogNull quiet;
+    std::string bytes;
+    if (!wxFileExists(path) || !ReadWholeFile(path, bytes))
+        return settings;
+    wxMemoryInputStream text(bytes.data(), bytes.size());
+    wxFileConfig config(text);
+    // A path is taken as written, "$HOME" and all.
+    config.SetExpandEnvVars(false);
+    settings.foodFile = config.Read("FoodFile", wxString());
+    settings.energyUnit = ValueAmong(config, "EnergyUnit", {L"kJ", L"kcal"});
+    settings.proportionBasis = ValueAmong(config, "ProportionBasis", {L"énergie", L"masse"});
+    settings.language = ReadLanguage(config);
+    settings.mainWindow = ReadPlace(config, "MainWindow");
+    settings.balanceWindow = ReadPlace(config, "BalanceWindow");
+    return settings;
+}
+
+bool WriteUserSettings(const wxString& path, const UserSettings& settings) {
+    // In memory only: written below in one piece.
+    wxFileConfig config(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, 0);
+    WriteText(config, "FoodFile", settings.foodFile);
+    WriteText(config, "EnergyUnit", settings.energyUnit);
+    WriteText(config, "ProportionBasis", settings.proportionBasis);
+    if (settings.language)
+        config.Write("Language", LanguageCodes[*settings.language]);
+    WritePlace(config, "MainWindow", settings.mainWindow);
+    WritePlace(config, "BalanceWindow", settings.balanceWindow);
+
+    wxMemoryOutputStream text;
+    wxLogNull quiet;
+    if (!config.Save(text) ||
+        !wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return false;
+    const wxStreamBuffer* buffer = text.GetOutputStreamBuffer();
+    return ReplaceFileContents(path, std::string(static_cast<const char*>(buffer->GetBufferStart()),
+                                                 buffer->GetIntPosition()));
+}
