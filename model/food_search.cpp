@@ -1,0 +1,198 @@
+#include "model/food_search.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "model/food_name.h"
+
+namespace {
+
+// Sorts after every letter: a Spanish ñ folded to "n" and this one sorts after n.
+constexpr wchar_t afterEveryLetter = 0xFFFF;
+
+// Latin-1 letters from À (0xC0) to ÿ (0xFF), each with its letter(s) without accent, lower
+// case; "" for × and ÷.
+const wchar_t* const latin1Letters[] = {
+    L"a", L"a", L"a",  L"a", L"a", L"a", L"ae", L"c", L"e", L"e", L"e", L"e",  L"i", L"i", L"i",
+    L"i", L"d", L"n",  L"o", L"o", L"o", L"o",  L"o", L"",  L"o", L"u", L"u",  L"u", L"u", L"y",
+    L"th", L"ss", L"a", L"a", L"a", L"a", L"a",  L"a", L"ae", L"c", L"e", L"e", L"e", L"e", L"i",
+    L"i", L"i", L"i",  L"d", L"n", L"o", L"o",  L"o", L"o", L"o", L"",  L"o", L"u", L"u", L"u",
+    L"u", L"y", L"th", L"y",
+};
+
+bool IsSpanishEnye(wchar_t c) {
+    return c == 0xD1 || c == 0xF1;
+}
+
+// Appends the folded form of c; false when c separates words.
+bool AppendFoldedLetter(wchar_t c, bool enyeAfterN, std::wstring& out) {
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+        out += c;
+        return true;
+    }
+    if (c >= 'A' && c <= 'Z') {
+        out += static_cast<wchar_t>(c - 'A' + 'a');
+        return true;
+    }
+    if (c >= 0xC0 && c <= 0xFF) {
+        const wchar_t* letters = latin1Letters[c - 0xC0];
+        if (*letters == 0)
+            return false;
+        out += letters;
+        if (enyeAfterN && IsSpanishEnye(c))
+            out += afterEveryLetter;
+        return true;
+    }
+    switch (c) {
+    case 0x152: // Œ
+    case 0x153: // œ
+        out += L"oe";
+        return true;
+    case 0x178: // Ÿ
+        out += L'y';
+        return true;
+    default:
+        // Letters of other scripts are kept as they are; other ASCII and Latin-1 characters
+        // (spaces, punctuation, signs) separate words.
+        if (c < 0x100)
+            return false;
+        out += c;
+        return true;
+    }
+}
+
+std::wstring Fold(const wxString& text, bool enyeAfterN) {
+    std::wstring folded;
+    folded.reserve(text.length());
+    bool betweenWords = false;
+    for (const wxUniChar c : text) {
+        const std::size_t before = folded.size();
+        if (betweenWords && !folded.empty())
+            folded += L' ';
+        betweenWords = !AppendFoldedLetter(static_cast<wchar_t>(c.GetValue()), enyeAfterN, folded);
+        if (betweenWords)
+            folded.resize(before);
+    }
+    return folded;
+}
+
+std::vector<std::wstring_view> Words(std::wstring_view folded) {
+    std::vector<std::wstring_view> words;
+    while (!folded.empty()) {
+        const std::size_t end = std::min(folded.find(L' '), folded.size());
+        words.push_back(folded.substr(0, end));
+        folded.remove_prefix(std::min(end + 1, folded.size()));
+    }
+    return words;
+}
+
+bool StartsWith(std::wstring_view text, std::wstring_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Whether word starts some word of the folded name.
+bool StartsAWord(std::wstring_view name, std::wstring_view word) {
+    for (std::size_t start = 0; start < name.size();) {
+        if (StartsWith(name.substr(start), word))
+            return true;
+        const std::size_t space = name.find(L' ', start);
+        if (space == std::wstring_view::npos)
+            return false;
+        start = space + 1;
+    }
+    return false;
+}
+
+// What the user typed, folded once for all the names.
+struct Query {
+    wxString trimmed;
+    wxString normalised;
+    std::wstring folded;
+    std::vector<std::wstring_view> words;
+};
+
+enum Rank { AsTyped, SameWords, FirstWords, FirstWordsStarted, Elsewhere, NoMatch };
+
+Rank RankOf(const wxString& name, std::wstring_view folded, const Query& query) {
+    for (const std::wstring_view word : query.words) {
+        if (!StartsAWord(folded, word))
+            return NoMatch;
+    }
+    if (name == query.trimmed || name == query.normalised)
+        return AsTyped;
+    if (folded == query.folded)
+        return SameWords;
+    if (StartsWith(folded, query.folded) && folded[query.folded.size()] == L' ')
+        return FirstWords;
+    std::wstring_view rest = folded;
+    for (const std::wstring_view word : query.words) {
+        if (!StartsWith(rest, word))
+            return Elsewhere;
+        const std::size_t space = rest.find(L' ');
+        rest = space == std::wstring_view::npos ? std::wstring_view() : rest.substr(space + 1);
+    }
+    return FirstWordsStarted;
+}
+
+} // namespace
+
+std::wstring FoldForSearch(const wxString& text) {
+    return Fold(text, false);
+}
+
+void FoodSearch::SetNames(const std::vector<wxString>& names, Language language) {
+    const bool enyeAfterN = language == Spanish;
+    std::vector<std::pair<std::wstring, const wxString*>> keyed;
+    keyed.reserve(names.size());
+    for (const wxString& name : names)
+        keyed.emplace_back(Fold(name, enyeAfterN), &name);
+    // Names that fold alike keep a fixed order: by their characters, so "Pomme" before
+    // "pomme" and "cote" before "côte".
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int byKey = a.first.compare(b.first);
+        return byKey != 0 ? byKey < 0 : *a.second < *b.second;
+    });
+
+    m_names.clear();
+    m_names.reserve(keyed.size());
+    m_folded.clear();
+    m_foldedStart.assign(1, 0);
+    m_foldedStart.reserve(keyed.size() + 1);
+    for (const auto& [key, name] : keyed) {
+        m_names.push_back(*name);
+        m_folded += enyeAfterN ? Fold(*name, false) : key;
+        m_foldedStart.push_back(m_folded.size());
+    }
+}
+
+std::wstring_view FoodSearch::Folded(std::size_t position) const {
+    return std::wstring_view(m_folded).substr(m_foldedStart[position],
+                                               m_foldedStart[position + 1] -
+                                                   m_foldedStart[position]);
+}
+
+std::vector<std::size_t> FoodSearch::Suggest(const wxString& typed, std::size_t limit) const {
+    Query query;
+    query.trimmed = typed;
+    query.trimmed.Trim(true);
+    query.normalised = NormaliseName(typed);
+    query.folded = FoldForSearch(typed);
+    query.words = Words(query.folded);
+    if (query.words.empty() || limit == 0)
+        return {};
+
+    // (rank, length, position): the order of the suggestions.
+    std::vector<std::tuple<int, std::size_t, std::size_t>> matches;
+    for (std::size_t position = 0; position < m_names.size(); ++position) {
+        const Rank rank = RankOf(m_names[position], Folded(position), query);
+        if (rank != NoMatch)
+            matches.emplace_back(rank, m_names[position].length(), position);
+    }
+    const std::size_t shown = std::min(limit, matches.size());
+    std::partial_sort(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(shown),
+                      matches.end());
+    std::vector<std::size_t> positions(shown);
+    std::transform(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(shown),
+                   positions.begin(), [](const auto& match) { return std::get<2>(match); });
+    return positions;
+}
