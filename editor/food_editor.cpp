@@ -17,6 +17,7 @@
 #include "model/food_group.h"
 #include "model/food_name.h"
 #include "model/numeric.h"
+#include "ui/food_search_field.h"
 #include "ui/group_list.h"
 #include "ui/main_frame_link.h"
 #include "ui/window_helpers.h"
@@ -97,6 +98,8 @@ wxEND_EVENT_TABLE()
     m_mode = ModeBrowse;
 }
 
+FicheEdition::~FicheEdition() = default;
+
 void FicheEdition::CreateControls() {
     const wxString empty[] = {"Vide"};
     m_groupCombo = new wxComboBox(this, GroupComboId, wxEmptyString, wxPoint(340, 25),
@@ -131,6 +134,9 @@ void FicheEdition::CreateControls() {
                               wxTE_PROCESS_ENTER);
     };
     m_nameText = field(NameTextId, 10, 25, 110);
+    // A suggestion never replaces the typed name unless the user moves to it: Enter on a new
+    // name still names a new food.
+    m_nameSearch = std::make_unique<FoodSearchField>(m_nameText, *m_table, false);
     m_newNameText = field(NewNameTextId, 10, 95, 110);
     m_carbText = field(CarbTextId, 140, 25, 40);
     m_protText = field(ProtTextId, 200, 25, 40);
@@ -160,6 +166,7 @@ void FicheEdition::PlaceControls() {
 }
 
 void FicheEdition::MarkChanged(int mode) {
+    m_nameSearch->MarkStale();
     m_mode = mode;
     m_refreshPending = true;
     m_tableChanged = true;
@@ -216,6 +223,7 @@ void FicheEdition::UpdateSummary(const FoodItem& item) {
 }
 
 void FicheEdition::ShowFirstFood(bool forgetUndo) {
+    m_nameSearch->MarkStale(); // after a food file was read, among others
     m_resetPending = false;
     m_showFirstPending = false;
     m_refreshPending = true;
@@ -251,6 +259,10 @@ void FicheEdition::OnSize(wxSizeEvent&) {
 }
 
 void FicheEdition::OnNameEntered(wxCommandEvent&) {
+    const wxString picked = m_nameSearch->Highlighted();
+    if (!picked.empty())
+        m_nameText->ChangeValue(picked);
+    m_nameSearch->Hide();
     const wxString name = NormaliseName(m_nameText->GetValue());
     const auto found = m_table->find(name);
     if (found != m_table->end()) {

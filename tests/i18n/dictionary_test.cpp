@@ -44,7 +44,7 @@ wxString Spaces(size_t count) {
 } // namespace
 
 TEST_F(DictionaryTest, HoldsEveryEntryWithItsEnglishAndSpanishTextsOnly) {
-    EXPECT_EQ(dictionary.size(), 80u);
+    EXPECT_EQ(dictionary.size(), 81u);
     for (const auto& [key, texts] : dictionary) {
         EXPECT_EQ(texts.size(), 2u) << key;
         EXPECT_EQ(texts.count(English), 1u) << key;
@@ -145,7 +145,7 @@ TEST_F(DictionaryTest, EveryTextComesBackInEveryLanguage) {
 TEST_F(DictionaryTest, AddEntryNeverChangesAnExistingEntry) {
     Dictionary own = BuildDictionary();
     AddEntry(own, "Aide", "Assistance", "Socorro");
-    EXPECT_EQ(own.size(), 80u);
+    EXPECT_EQ(own.size(), 81u);
     CurrentLanguage() = English;
     EXPECT_EQ(Translate(own, "Aide"), "Help");
     CurrentLanguage() = Spanish;
@@ -153,7 +153,7 @@ TEST_F(DictionaryTest, AddEntryNeverChangesAnExistingEntry) {
 
     AddEntry(own, "Nouveau", "New", "Nuevo");
     EXPECT_EQ(Translate(own, "Nouveau"), "Nuevo");
-    EXPECT_EQ(own.size(), 81u);
+    EXPECT_EQ(own.size(), 82u);
 }
 
 TEST_F(DictionaryTest, LanguageComesFromTheFirstTwoCharactersOfLang) {
