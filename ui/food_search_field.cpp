@@ -67,6 +67,10 @@ wxString FoodSearchField::BestMatch() {
 
 void FoodSearchField::ShowNoMatch() {
     m_suggestions.clear();
+    if (FoldForSearch(m_entry->GetValue()).empty()) {
+        m_popup->Hide();
+        return;
+    }
     m_popup->ShowNotice(Translate(BuildDictionary(), "Aucun aliment ne correspond"));
 }
 

@@ -42,7 +42,8 @@ public:
     // The names listed under the field, best first (empty while the list is closed or says
     // that no food matches).
     const std::vector<wxString>& Suggestions() const { return m_suggestions; }
-    // Shows the one grey line that says no food matches.
+    // Shows the one grey line that says no food matches the field's text, unless the text holds
+    // no word at all.
     void ShowNoMatch();
     void Hide();
     bool IsShown() const;
