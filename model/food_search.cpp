@@ -118,10 +118,9 @@ Rank RankOf(const wxString& name, std::wstring_view folded, const Query& query) 
         if (!StartsAWord(folded, word))
             return NoMatch;
     }
-    if (name == query.trimmed || name == query.normalised)
-        return AsTyped;
+    // A name as typed folds as the typed text does: names are compared only then.
     if (folded == query.folded)
-        return SameWords;
+        return name == query.trimmed || name == query.normalised ? AsTyped : SameWords;
     if (StartsWith(folded, query.folded) && folded[query.folded.size()] == L' ')
         return FirstWords;
     std::wstring_view rest = folded;
@@ -181,18 +180,28 @@ std::vector<std::size_t> FoodSearch::Suggest(const wxString& typed, std::size_t 
     if (query.words.empty() || limit == 0)
         return {};
 
-    // (rank, length, position): the order of the suggestions.
-    std::vector<std::tuple<int, std::size_t, std::size_t>> matches;
+    // The best matches so far, (rank, length, position) being their order, kept as a heap
+    // whose top is the worst of them: typing one letter may match every food.
+    using Match = std::tuple<int, std::size_t, std::size_t>;
+    std::vector<Match> best;
+    best.reserve(limit + 1);
     for (std::size_t position = 0; position < m_names.size(); ++position) {
         const Rank rank = RankOf(m_names[position], Folded(position), query);
-        if (rank != NoMatch)
-            matches.emplace_back(rank, m_names[position].length(), position);
+        if (rank == NoMatch)
+            continue;
+        const Match match(rank, m_names[position].length(), position);
+        if (best.size() == limit && !(match < best.front()))
+            continue;
+        best.push_back(match);
+        std::push_heap(best.begin(), best.end());
+        if (best.size() > limit) {
+            std::pop_heap(best.begin(), best.end());
+            best.pop_back();
+        }
     }
-    const std::size_t shown = std::min(limit, matches.size());
-    std::partial_sort(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(shown),
-                      matches.end());
-    std::vector<std::size_t> positions(shown);
-    std::transform(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(shown),
-                   positions.begin(), [](const auto& match) { return std::get<2>(match); });
+    std::sort_heap(best.begin(), best.end());
+    std::vector<std::size_t> positions(best.size());
+    std::transform(best.begin(), best.end(), positions.begin(),
+                   [](const Match& match) { return std::get<2>(match); });
     return positions;
 }

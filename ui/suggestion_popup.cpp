@@ -17,7 +17,18 @@ constexpr int textMargin = 4;
 // The lines, drawn by the list box itself, which draws the highlight behind them.
 class SuggestionList : public wxVListBox {
 public:
-    explicit SuggestionList(wxWindow* parent) : wxVListBox(parent, wxID_ANY) {}
+    // The font and colours are fetched once: asked for at every measure and paint, the toolkit
+    // would build a list control each time to read its defaults.
+    explicit SuggestionList(wxWindow* parent)
+        : wxVListBox(parent, wxID_ANY),
+          m_textColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT)),
+          m_highlightedColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)),
+          m_noticeColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)) {
+        SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
+        SetForegroundColour(m_textColour);
+        SetFont(GetFont());
+        m_lineHeight = GetCharHeight() + 2 * textMargin;
+    }
 
     void SetLines(const std::vector<wxString>& lines, bool notice) {
         m_lines = lines;
@@ -28,7 +39,7 @@ public:
 
     bool ShowsNotice() const { return m_notice; }
 
-    int LineHeight() const { return GetCharHeight() + 2 * textMargin; }
+    int LineHeight() const { return m_lineHeight; }
 
     int TextWidth() const {
         int width = 0;
@@ -39,11 +50,10 @@ public:
 
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t line) const override {
-        const wxSystemColour colour = m_notice           ? wxSYS_COLOUR_GRAYTEXT
-                                      : IsSelected(line) ? wxSYS_COLOUR_HIGHLIGHTTEXT
-                                                         : wxSYS_COLOUR_LISTBOXTEXT;
         dc.SetFont(GetFont());
-        dc.SetTextForeground(wxSystemSettings::GetColour(colour));
+        dc.SetTextForeground(m_notice           ? m_noticeColour
+                             : IsSelected(line) ? m_highlightedColour
+                                                : m_textColour);
         dc.DrawText(m_lines[line], rect.x + textMargin,
                     rect.y + (rect.height - dc.GetCharHeight()) / 2);
     }
@@ -51,6 +61,8 @@ protected:
     wxCoord OnMeasureItem(size_t) const override { return LineHeight(); }
 
 private:
+    const wxColour m_textColour, m_highlightedColour, m_noticeColour;
+    int m_lineHeight = 0;
     std::vector<wxString> m_lines;
     bool m_notice = false;
 };
@@ -107,10 +119,12 @@ void SuggestionPopup::ShowUnderField() {
     const wxSize border = GetSize() - GetClientSize();
     const wxSize size(std::max(m_field->GetSize().x, m_list->TextWidth() + scrollBar) + border.x,
                       lines * m_list->LineHeight() + border.y);
-    SetSize(size);
-    m_list->SetSize(GetClientSize());
-    // Below the field, or above it where the screen ends below.
-    Position(m_field->GetScreenPosition(), wxSize(0, m_field->GetSize().y));
+    // Moved and sized only when that changes: every change is a round trip to the display.
+    if (size != GetSize() || !IsShown()) {
+        SetSize(size);
+        m_list->SetSize(GetClientSize());
+        // Below the field, or above it where the screen ends below.
+        Position(m_field->GetScreenPosition(), wxSize(0, m_field->GetSize().y));
+    }
     Show();
-    m_list->Refresh();
 }
