@@ -19,8 +19,7 @@ bool IsUpOrDown(int key) {
 
 FoodSearchField::FoodSearchField(wxWindow* field, const FoodTable& table, bool highlightBest)
     : m_field(field), m_entry(dynamic_cast<wxTextEntry*>(field)), m_typingWindow(field),
-      m_table(table), m_highlightBest(highlightBest),
-      m_popup(new SuggestionPopup(field, [this](int line) { Choose(line); })) {
+      m_table(table), m_highlightBest(highlightBest) {
     if (auto* combo = dynamic_cast<wxComboCtrl*>(field); combo && combo->GetTextCtrl())
         m_typingWindow = combo->GetTextCtrl();
     m_field->Bind(wxEVT_KEY_DOWN, &FoodSearchField::OnKeyDown, this);
@@ -54,8 +53,14 @@ const FoodSearch& FoodSearchField::Search() {
     return m_search;
 }
 
+SuggestionPopup& FoodSearchField::Popup() {
+    if (m_popup == nullptr)
+        m_popup = new SuggestionPopup(m_field, [this](int line) { Choose(line); });
+    return *m_popup;
+}
+
 wxString FoodSearchField::Highlighted() const {
-    const int line = m_popup->Highlighted();
+    const int line = IsShown() ? m_popup->Highlighted() : wxNOT_FOUND;
     return line == wxNOT_FOUND ? wxString() : m_suggestions[static_cast<std::size_t>(line)];
 }
 
@@ -68,19 +73,20 @@ wxString FoodSearchField::BestMatch() {
 void FoodSearchField::ShowNoMatch() {
     m_suggestions.clear();
     if (FoldForSearch(m_entry->GetValue()).empty()) {
-        m_popup->Hide();
+        Hide();
         return;
     }
-    m_popup->ShowNotice(Translate(BuildDictionary(), "Aucun aliment ne correspond"));
+    Popup().ShowNotice(Translate(BuildDictionary(), "Aucun aliment ne correspond"));
 }
 
 void FoodSearchField::Hide() {
     m_suggestions.clear();
-    m_popup->Hide();
+    if (m_popup != nullptr)
+        m_popup->Hide();
 }
 
 bool FoodSearchField::IsShown() const {
-    return m_popup->IsShown();
+    return m_popup != nullptr && m_popup->IsShown();
 }
 
 void FoodSearchField::OnKeyDown(wxKeyEvent& event) {
@@ -133,7 +139,7 @@ void FoodSearchField::ShowSuggestions() {
     if (m_suggestions.empty())
         ShowNoMatch();
     else
-        m_popup->ShowLines(m_suggestions, m_highlightBest ? 0 : wxNOT_FOUND);
+        Popup().ShowLines(m_suggestions, m_highlightBest ? 0 : wxNOT_FOUND);
 }
 
 void FoodSearchField::Choose(int line) {

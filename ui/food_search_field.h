@@ -54,6 +54,8 @@ private:
     void OnText(wxCommandEvent& event);
     void OnFocusLost(wxFocusEvent& event);
     void ShowSuggestions();
+    // The list, created when first shown.
+    SuggestionPopup& Popup();
     // Passes the line clicked to the field's Enter handler.
     void Choose(int line);
 
@@ -66,7 +68,7 @@ private:
     FoodSearch m_search;
     bool m_stale = true;
     Language m_searchLanguage = French;
-    SuggestionPopup* m_popup;
+    SuggestionPopup* m_popup = nullptr;
     std::vector<wxString> m_suggestions;
     // A key is down: the text changes it makes are the user's typing, which opens the list;
     // text set by the program closes it.
