@@ -12,13 +12,18 @@ constexpr wchar_t afterEveryLetter = 0xFFFF;
 
 // Latin-1 letters from À (0xC0) to ÿ (0xFF), each with its letter(s) without accent, lower
 // case; "" for × and ÷.
+// clang-format off
 const wchar_t* const latin1Letters[] = {
-    L"a", L"a", L"a",  L"a", L"a", L"a", L"ae", L"c", L"e", L"e", L"e", L"e",  L"i", L"i", L"i",
-    L"i", L"d", L"n",  L"o", L"o", L"o", L"o",  L"o", L"",  L"o", L"u", L"u",  L"u", L"u", L"y",
-    L"th", L"ss", L"a", L"a", L"a", L"a", L"a",  L"a", L"ae", L"c", L"e", L"e", L"e", L"e", L"i",
-    L"i", L"i", L"i",  L"d", L"n", L"o", L"o",  L"o", L"o", L"o", L"",  L"o", L"u", L"u", L"u",
-    L"u", L"y", L"th", L"y",
+    // À     Á     Â     Ã     Ä     Å     Æ      Ç     È     É     Ê     Ë     Ì     Í     Î     Ï
+    L"a", L"a", L"a", L"a", L"a", L"a", L"ae", L"c", L"e", L"e", L"e", L"e", L"i", L"i", L"i", L"i",
+    // Ð     Ñ     Ò     Ó     Ô     Õ     Ö     ×    Ø     Ù     Ú     Û     Ü     Ý     Þ      ß
+    L"d", L"n", L"o", L"o", L"o", L"o", L"o", L"", L"o", L"u", L"u", L"u", L"u", L"y", L"th", L"ss",
+    // à     á     â     ã     ä     å     æ      ç     è     é     ê     ë     ì     í     î     ï
+    L"a", L"a", L"a", L"a", L"a", L"a", L"ae", L"c", L"e", L"e", L"e", L"e", L"i", L"i", L"i", L"i",
+    // ð     ñ     ò     ó     ô     õ     ö     ÷    ø     ù     ú     û     ü     ý     þ      ÿ
+    L"d", L"n", L"o", L"o", L"o", L"o", L"o", L"", L"o", L"u", L"u", L"u", L"u", L"y", L"th", L"y",
 };
+// clang-format on
 
 bool IsSpanishEnye(wchar_t c) {
     return c == 0xD1 || c == 0xF1;
@@ -165,9 +170,8 @@ void FoodSearch::SetNames(const std::vector<wxString>& names, Language language)
 }
 
 std::wstring_view FoodSearch::Folded(std::size_t position) const {
-    return std::wstring_view(m_folded).substr(m_foldedStart[position],
-                                               m_foldedStart[position + 1] -
-                                                   m_foldedStart[position]);
+    return std::wstring_view(m_folded).substr(m_foldedStart[position], m_foldedStart[position + 1] -
+                                                                           m_foldedStart[position]);
 }
 
 std::vector<std::size_t> FoodSearch::Suggest(const wxString& typed, std::size_t limit) const {

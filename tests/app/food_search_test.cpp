@@ -27,8 +27,8 @@ namespace {
 class FoodSearchTest : public MainFrameStartTest {
 protected:
     void StartWithFrenchTable() {
-        ASSERT_TRUE(wxCopyFile(m_prefix.DataDir() + "/foods-fr.rplo",
-                               m_prefix.DataDir() + "/defaut.rplo"));
+        ASSERT_TRUE(
+            wxCopyFile(m_prefix.DataDir() + "/foods-fr.rplo", m_prefix.DataDir() + "/defaut.rplo"));
         Start();
     }
 
@@ -134,7 +134,8 @@ TEST_F(FoodSearchTest, ListShowsAccentedNamesAmongTheirLetterWhileTheTableKeepsI
     const auto slice = [&listed](const wxString& first, const wxString& last) {
         const auto begin = std::find(listed.begin(), listed.end(), first);
         const auto end = std::find(begin, listed.end(), last);
-        return end == listed.end() ? std::vector<wxString>() : std::vector<wxString>(begin, end + 1);
+        return end == listed.end() ? std::vector<wxString>()
+                                   : std::vector<wxString>(begin, end + 1);
     };
     EXPECT_EQ(slice("Cassis", "Cerises"),
               (std::vector<wxString>{"Cassis", L"Céleri branche", L"Céleri cuit", L"Céleri-rave",
@@ -168,7 +169,8 @@ TEST_F(FoodSearchTest, ListFollowsTheLanguageAndKeepsTheSelectedFood) {
 
 TEST_F(FoodSearchTest, KeysMoveThroughTheSuggestionsFromTheHighlightedBest) {
     StartWith({FoodItem("Pomme de terre", 17, 2, 0.1f, 100, 2), FoodItem("Poire", 12, 0, 0, 100, 4),
-               FoodItem(L"Pomme séchée", 60, 1, 0.3f, 100, 4), FoodItem("Pomme", 12, 0, 0, 100, 4)});
+               FoodItem(L"Pomme séchée", 60, 1, 0.3f, 100, 4),
+               FoodItem("Pomme", 12, 0, 0, 100, 4)});
     const FoodTable meal = CurrentMeal();
     TypeKeys("pomme");
     EXPECT_EQ(Search().Suggestions(),
@@ -221,7 +223,8 @@ TEST_F(FoodSearchTest, TypingWhatNoFoodMatchesShowsOneGreyLineAndEnterChoosesNot
 
 TEST_F(FoodSearchTest, ClickOnASuggestionChoosesIt) {
     StartWith({FoodItem("Pomme de terre", 17, 2, 0.1f, 100, 2),
-               FoodItem(L"Pomme séchée", 60, 1, 0.3f, 100, 4), FoodItem("Pomme", 12, 0, 0, 100, 4)});
+               FoodItem(L"Pomme séchée", 60, 1, 0.3f, 100, 4),
+               FoodItem("Pomme", 12, 0, 0, 100, 4)});
     TypeKeys("pom");
     wxVListBox* list = SuggestionList(m_frame->m_foodChoice);
     ASSERT_NE(list, nullptr);

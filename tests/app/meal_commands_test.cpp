@@ -20,8 +20,8 @@
 #include "model/food_table.h"
 #include "model/meal_items.h"
 #include "model/settings.h"
-#include "ui/food_search_field.h"
 #include "support/gui_test_support.h"
+#include "ui/food_search_field.h"
 
 namespace {
 

@@ -49,10 +49,9 @@ TEST(FoodSearchTest, FoldsCaseAccentsLigaturesAndSeparators) {
 }
 
 TEST(FoodSearchTest, ListsNamesInTheLanguagesAlphabeticalOrder) {
-    const std::vector<wxString> table = {L"Zeste",   L"abricot", L"Éclair", L"Céleri",
-                                         L"Cuisse",  L"pomme",   L"Pomme",  L"Eau",
-                                         L"Ñame",    L"Nuez",    L"Oca",    L"côte",
-                                         L"cote",    L"Épinards"};
+    const std::vector<wxString> table = {L"Zeste", L"abricot", L"Éclair", L"Céleri",  L"Cuisse",
+                                         L"pomme", L"Pomme",   L"Eau",    L"Ñame",    L"Nuez",
+                                         L"Oca",   L"côte",    L"cote",   L"Épinards"};
     FoodSearch search;
     search.SetNames(table, French);
     EXPECT_EQ(std::vector<wxString>(search.Names().begin(), search.Names().end()),
@@ -68,9 +67,21 @@ TEST(FoodSearchTest, ListsNamesInTheLanguagesAlphabeticalOrder) {
 
 TEST(FoodSearchTest, RanksExactNameThenLeadingWordsThenOtherMatches) {
     const FoodSearch search = SearchOf({
-        L"Pomme de terre crue", L"Pomme séchée", L"Pomme", L"Compote de pomme", L"Laitue",
-        L"Lait entier", L"Lait demi-écrémé", L"Riz au lait", L"Confiture de lait", L"Confiture",
-        L"Blanc de poulet cuit", L"Poulet rôti", L"Crème fraîche", L"Oeuf dur", L"Oeufs brouillés",
+        L"Pomme de terre crue",
+        L"Pomme séchée",
+        L"Pomme",
+        L"Compote de pomme",
+        L"Laitue",
+        L"Lait entier",
+        L"Lait demi-écrémé",
+        L"Riz au lait",
+        L"Confiture de lait",
+        L"Confiture",
+        L"Blanc de poulet cuit",
+        L"Poulet rôti",
+        L"Crème fraîche",
+        L"Oeuf dur",
+        L"Oeufs brouillés",
         L"Équilibre",
     });
     const struct {
@@ -92,8 +103,9 @@ TEST(FoodSearchTest, RanksExactNameThenLeadingWordsThenOtherMatches) {
         {L"oeufs", {L"Oeufs brouillés"}},
         {L"equilibre", {L"Équilibre"}},
         // All matched elsewhere in the name: shorter first, then list order.
-        {L"de", {L"Compote de pomme", L"Lait demi-écrémé", L"Confiture de lait",
-                 L"Pomme de terre crue", L"Blanc de poulet cuit"}},
+        {L"de",
+         {L"Compote de pomme", L"Lait demi-écrémé", L"Confiture de lait", L"Pomme de terre crue",
+          L"Blanc de poulet cuit"}},
         {L"zzz", {}},
         {L"pomme zzz", {}},
         {L"", {}},
