@@ -49,14 +49,20 @@ protected:
 
     // Types text into the empty food list with the keyboard, as a user would.
     void TypeKeys(const char* text) {
-        m_frame->Raise();
-        m_frame->m_foodChoice->SetFocus();
-        m_frame->m_foodChoice->ChangeValue("");
+        TypeInto(m_frame, m_frame->m_foodChoice, m_frame->m_foodChoice, Search(), text);
+    }
+
+    // Types text into field, emptied first, in the window frame, until search shows its list.
+    static void TypeInto(wxWindow* frame, wxWindow* field, wxTextEntry* entry,
+                         const FoodSearchField& search, const char* text) {
+        frame->Raise();
+        field->SetFocus();
+        entry->ChangeValue("");
         wxTheApp->Yield(true);
         wxUIActionSimulator keyboard;
         keyboard.Text(text);
-        ASSERT_TRUE(WaitFor([&] { return m_frame->m_foodChoice->GetValue() == text; }));
-        ASSERT_TRUE(WaitFor([&] { return Search().IsShown(); }));
+        ASSERT_TRUE(WaitFor([&] { return entry->GetValue() == text; }));
+        ASSERT_TRUE(WaitFor([&] { return search.IsShown(); }));
     }
 
     void PressKey(int key) {
@@ -245,14 +251,7 @@ TEST_F(FoodSearchTest, EditorNameFieldPicksASuggestionOnlyWhenTheUserMovesToIt) 
     ASSERT_TRUE(WaitFor([editor] { return !editor->m_refreshPending; }));
     FoodSearchField& search = *editor->m_nameSearch;
     const auto typeName = [editor, &search](const char* text) {
-        editor->Raise();
-        editor->m_nameText->SetFocus();
-        editor->m_nameText->ChangeValue("");
-        wxTheApp->Yield(true);
-        wxUIActionSimulator keyboard;
-        keyboard.Text(text);
-        ASSERT_TRUE(WaitFor([&] { return editor->m_nameText->GetValue() == text; }));
-        ASSERT_TRUE(WaitFor([&] { return search.IsShown(); }));
+        TypeInto(editor, editor->m_nameText, editor->m_nameText, search, text);
     };
 
     typeName("poulet cuit");
