@@ -66,19 +66,18 @@ bool AppendFoldedLetter(wchar_t c, bool enyeAfterN, std::wstring& out) {
     }
 }
 
-std::wstring Fold(const wxString& text, bool enyeAfterN) {
-    std::wstring folded;
-    folded.reserve(text.length());
+// Appends the folded text to out.
+void AppendFolded(const wxString& text, bool enyeAfterN, std::wstring& out) {
+    const std::size_t start = out.size();
     bool betweenWords = false;
     for (const wxUniChar c : text) {
-        const std::size_t before = folded.size();
-        if (betweenWords && !folded.empty())
-            folded += L' ';
-        betweenWords = !AppendFoldedLetter(static_cast<wchar_t>(c.GetValue()), enyeAfterN, folded);
+        const std::size_t before = out.size();
+        if (betweenWords && out.size() > start)
+            out += L' ';
+        betweenWords = !AppendFoldedLetter(static_cast<wchar_t>(c.GetValue()), enyeAfterN, out);
         if (betweenWords)
-            folded.resize(before);
+            out.resize(before);
     }
-    return folded;
 }
 
 std::vector<std::wstring_view> Words(std::wstring_view folded) {
@@ -141,30 +140,50 @@ Rank RankOf(const wxString& name, std::wstring_view folded, const Query& query) 
 } // namespace
 
 std::wstring FoldForSearch(const wxString& text) {
-    return Fold(text, false);
+    std::wstring folded;
+    AppendFolded(text, false, folded);
+    return folded;
 }
 
 void FoodSearch::SetNames(const std::vector<wxString>& names, Language language) {
+    // The sort keys of all the names one after the other, name i from keyStart[i] to
+    // keyStart[i + 1]: one buffer instead of a string per name.
     const bool enyeAfterN = language == Spanish;
-    std::vector<std::pair<std::wstring, const wxString*>> keyed;
-    keyed.reserve(names.size());
-    for (const wxString& name : names)
-        keyed.emplace_back(Fold(name, enyeAfterN), &name);
+    std::wstring keys;
+    std::vector<std::size_t> keyStart(1, 0);
+    keyStart.reserve(names.size() + 1);
+    for (const wxString& name : names) {
+        AppendFolded(name, enyeAfterN, keys);
+        keyStart.push_back(keys.size());
+    }
+    const auto key = [&keys, &keyStart](std::size_t i) {
+        return std::wstring_view(keys).substr(keyStart[i], keyStart[i + 1] - keyStart[i]);
+    };
     // Names that fold alike keep a fixed order: by their characters, so "Pomme" before
     // "pomme" and "cote" before "côte".
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        const int byKey = a.first.compare(b.first);
-        return byKey != 0 ? byKey < 0 : *a.second < *b.second;
-    });
+    const auto before = [&](std::size_t a, std::size_t b) {
+        const int byKey = key(a).compare(key(b));
+        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+    };
+    std::vector<std::size_t> order(names.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // A table's own order is often the alphabetical one already.
+    if (!std::is_sorted(order.begin(), order.end(), before))
+        std::sort(order.begin(), order.end(), before);
 
     m_names.clear();
-    m_names.reserve(keyed.size());
+    m_names.reserve(names.size());
     m_folded.clear();
+    m_folded.reserve(keys.size());
     m_foldedStart.assign(1, 0);
-    m_foldedStart.reserve(keyed.size() + 1);
-    for (const auto& [key, name] : keyed) {
-        m_names.push_back(*name);
-        m_folded += enyeAfterN ? Fold(*name, false) : key;
+    m_foldedStart.reserve(names.size() + 1);
+    for (const std::size_t i : order) {
+        m_names.push_back(names[i]);
+        if (enyeAfterN)
+            AppendFolded(names[i], false, m_folded);
+        else
+            m_folded += key(i);
         m_foldedStart.push_back(m_folded.size());
     }
 }
