@@ -17,16 +17,16 @@ constexpr int textMargin = 4;
 // The lines, drawn by the list box itself, which draws the highlight behind them.
 class SuggestionList : public wxVListBox {
 public:
-    // The font and colours are fetched once: asked for at every measure and paint, the toolkit
-    // would build a list control each time to read its defaults.
-    explicit SuggestionList(wxWindow* parent)
+    // The field's font; the colours are fetched once: asked for at every measure and paint, the
+    // toolkit would build a list control each time to read its defaults.
+    SuggestionList(wxWindow* parent, const wxFont& font)
         : wxVListBox(parent, wxID_ANY),
           m_textColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT)),
           m_highlightedColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT)),
           m_noticeColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)) {
         SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
         SetForegroundColour(m_textColour);
-        SetFont(GetFont());
+        SetFont(font);
         m_lineHeight = GetCharHeight() + 2 * textMargin;
     }
 
@@ -68,7 +68,7 @@ private:
 };
 
 SuggestionPopup::SuggestionPopup(wxWindow* field, std::function<void(int)> clicked)
-    : wxPopupWindow(field, wxBORDER_SIMPLE), m_field(field), m_list(new SuggestionList(this)) {
+    : wxPopupWindow(field, wxBORDER_SIMPLE), m_field(field), m_list(new SuggestionList(this, field->GetFont())) {
     // The list's own mouse handling would take the focus from the field: a click chooses the
     // line under it, and the pointer moving over a line highlights it.
     m_list->Bind(wxEVT_LEFT_DOWN, [this, clicked](wxMouseEvent& event) {
