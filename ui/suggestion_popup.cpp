@@ -68,7 +68,8 @@ private:
 };
 
 SuggestionPopup::SuggestionPopup(wxWindow* field, std::function<void(int)> clicked)
-    : wxPopupWindow(field, wxBORDER_SIMPLE), m_field(field), m_list(new SuggestionList(this, field->GetFont())) {
+    : wxPopupWindow(field, wxBORDER_SIMPLE), m_field(field),
+      m_list(new SuggestionList(this, field->GetFont())) {
     // The list's own mouse handling would take the focus from the field: a click chooses the
     // line under it, and the pointer moving over a line highlights it.
     m_list->Bind(wxEVT_LEFT_DOWN, [this, clicked](wxMouseEvent& event) {
