@@ -259,11 +259,10 @@ void FicheEdition::OnSize(wxSizeEvent&) {
 }
 
 void FicheEdition::OnNameEntered(wxCommandEvent&) {
+    // A suggestion picked is a name of the table as it stands; a typed name is normalised.
     const wxString picked = m_nameSearch->Highlighted();
-    if (!picked.empty())
-        m_nameText->ChangeValue(picked);
     m_nameSearch->Hide();
-    const wxString name = NormaliseName(m_nameText->GetValue());
+    const wxString name = picked.empty() ? NormaliseName(m_nameText->GetValue()) : picked;
     const auto found = m_table->find(name);
     if (found != m_table->end()) {
         TakeSnapshot(UndoNone);

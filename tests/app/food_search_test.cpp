@@ -77,6 +77,19 @@ protected:
         SendCommand(m_frame->m_foodChoice, wxEVT_TEXT_ENTER);
     }
 
+    FicheEdition* OpenEditor() {
+        wxCommandEvent event;
+        m_frame->OnEditor(event);
+        FicheEdition* editor = m_frame->m_editor;
+        EXPECT_TRUE(WaitFor([editor] { return !editor->m_refreshPending; }));
+        return editor;
+    }
+
+    // Types text into the editor's name field, as a user would.
+    static void TypeName(FicheEdition* editor, const char* text) {
+        TypeInto(editor, editor->m_nameText, editor->m_nameText, *editor->m_nameSearch, text);
+    }
+
     wxVListBox* SuggestionList(wxWindow* field) const {
         for (wxWindow* child : field->GetChildren()) {
             if (auto* popup = dynamic_cast<wxPopupWindow*>(child); popup && popup->IsShown())
@@ -245,14 +258,9 @@ TEST_F(FoodSearchTest, ClickOnASuggestionChoosesIt) {
 
 TEST_F(FoodSearchTest, EditorNameFieldPicksASuggestionOnlyWhenTheUserMovesToIt) {
     StartWithFrenchTable();
-    wxCommandEvent event;
-    m_frame->OnEditor(event);
-    FicheEdition* editor = m_frame->m_editor;
-    ASSERT_TRUE(WaitFor([editor] { return !editor->m_refreshPending; }));
-    FoodSearchField& search = *editor->m_nameSearch;
-    const auto typeName = [editor, &search](const char* text) {
-        TypeInto(editor, editor->m_nameText, editor->m_nameText, search, text);
-    };
+    FicheEdition* editor = OpenEditor();
+    const FoodSearchField& search = *editor->m_nameSearch;
+    const auto typeName = [editor](const char* text) { TypeName(editor, text); };
 
     typeName("poulet cuit");
     EXPECT_EQ(search.Suggestions().front(), "Blanc de poulet cuit");
@@ -270,6 +278,22 @@ TEST_F(FoodSearchTest, EditorNameFieldPicksASuggestionOnlyWhenTheUserMovesToIt) 
     EXPECT_TRUE(WaitFor([editor] { return editor->m_mode == FicheEdition::ModeNewName; }));
     EXPECT_EQ(editor->m_edited.name, "Pomme cuit");
     EXPECT_FALSE(search.IsShown());
+    wxCloseEvent close;
+    editor->OnClose(close);
+}
+
+// A name of the table that typed names never are (they are normalised) is picked as it is.
+TEST_F(FoodSearchTest, EditorPicksASuggestionUnderItsOwnName) {
+    StartWith({FoodItem("POMME", 12, 0, 0, 100, 4), FoodItem("glu", 10, 0, 0, 100, 1)});
+    FicheEdition* editor = OpenEditor();
+    for (const char* name : {"glu", "POMME"}) {
+        SCOPED_TRACE(name);
+        TypeName(editor, name);
+        PressKey(WXK_DOWN);
+        PressKey(WXK_RETURN);
+        EXPECT_TRUE(WaitFor([editor, name] { return editor->m_edited.name == name; }));
+        EXPECT_EQ(editor->m_mode, FicheEdition::ModeBrowse);
+    }
     wxCloseEvent close;
     editor->OnClose(close);
 }
