@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 # A prefix of the program's own, with an empty writable data directory and home.
 mkdir -p "$work/prefix/bin" "$work/prefix/share/repalo" "$work/home"
 cp "$program" "$work/prefix/bin/repalo"
-find "$work" | sort >"$work/listing.before"
+# The listing leaves itself out: the shell may create it before or after find has run.
+find "$work" | sort | grep -vx "$work/listing.before" >"$work/listing.before"
 
 failures=0
 fail() {
@@ -33,9 +34,10 @@ run_request() {
         fail "$1" "wrote to the error output:"
         cat "$work/errors"
     fi
-    if ! find "$work" | sort | grep -vx "$work/errors" | cmp -s "$work/listing.before" -; then
+    local own=(-e "$work/errors" -e "$work/listing.before")
+    if ! find "$work" | sort | grep -vx "${own[@]}" | cmp -s "$work/listing.before" -; then
         fail "$1" "files were created:"
-        find "$work" | sort | grep -vx "$work/errors" | diff "$work/listing.before" - || true
+        find "$work" | sort | grep -vx "${own[@]}" | diff "$work/listing.before" - || true
     fi
 }
 
