@@ -27,6 +27,11 @@ void FoodList::SetNames(const wxArrayString& names) {
     InvalidateBestSize();
 }
 
+wxString FoodList::SelectedName() const {
+    const int selection = GetSelection();
+    return selection == wxNOT_FOUND ? wxString() : GetString(selection);
+}
+
 bool FoodList::HoldsExactly(const wxArrayString& names) const {
     if (GetCount() != names.size())
         return false;

@@ -16,6 +16,9 @@ public:
     // (refilling costs far more than comparing).
     void SetNames(const wxArrayString& names);
 
+    // The text of the selected item; empty when none is selected.
+    wxString SelectedName() const;
+
 protected:
     wxCoord OnMeasureItemWidth(size_t item) const override;
 

@@ -16,6 +16,7 @@
 #include "graph/triangle_window.h"
 #include "i18n/dictionary.h"
 #include "model/food_table.h"
+#include "ui/food_search_field.h"
 #include "ui/main_frame_link.h"
 #include "ui/window_helpers.h"
 #include "ui/window_places.h"

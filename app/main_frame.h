@@ -9,6 +9,7 @@
 
 #include <wx/frame.h>
 
+#include "i18n/language.h"
 #include "model/food_table.h"
 #include "model/user_settings.h"
 
@@ -16,6 +17,7 @@ class APropos;
 class BilanRepas;
 class FicheEdition;
 class FoodList;
+class FoodSearchField;
 class Tgraphique;
 class wxButton;
 class wxGauge;
@@ -61,6 +63,8 @@ public:
     wxRadioBox* m_incrementBox = nullptr;
     Tgraphique* m_triangle = nullptr;
     FoodList* m_foodChoice = nullptr;
+    // The foods suggested under the food list's text field as the user types.
+    std::unique_ptr<FoodSearchField> m_foodSearch;
     wxTextCtrl* m_energyText = nullptr;
     wxGauge* m_energyGauge = nullptr;
     wxStaticText* m_unitLabel = nullptr;
@@ -182,6 +186,9 @@ private:
     // notice, "Liste vide") lets paints through, which must not refill the food list from a
     // table that is still being read.
     bool m_loadingFoodFile = false;
+    // Lists the foods in the interface language's alphabetical order, keeping the one selected.
+    void ListFoods();
+    Language m_listLanguage = French;
     void StepQuantity(int sign);
     void MarkBalanceStale();
     // Makes meal the current meal, as if composed and committed with "Choisit".

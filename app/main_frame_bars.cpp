@@ -13,6 +13,8 @@
 #include "app/food_list.h"
 #include "app/main_frame.h"
 #include "app/main_frame_ids.h"
+#include "model/food_table.h"
+#include "ui/food_search_field.h"
 #include "ui/pictures.h"
 #include "ui/window_helpers.h"
 
@@ -135,6 +137,7 @@ void MainFrame::CreateControls() {
     m_foodChoice = new FoodList(this, Id::FoodChoice, wxPoint(10, 10), wxSize(100, 20), 3,
                                 placeholders, wxTE_PROCESS_ENTER, "comboBox");
     m_foodChoice->SetSelection(0);
+    m_foodSearch = std::make_unique<FoodSearchField>(m_foodChoice, AvailableFoods(), true);
 
     m_energyGauge = new wxGauge(this, Id::EnergyGauge, 20900, wxPoint(100, 100), wxSize(50, 100),
                                 wxGA_VERTICAL | wxGA_SMOOTH, wxDefaultValidator, "gauge");

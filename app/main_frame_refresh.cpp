@@ -122,6 +122,8 @@ void MainFrame::RelabelPass() {
     bar->Refresh();
     tools->Refresh(true);
     m_unitLabel->SetLabel(EnergyUnit());
+    if (m_listLanguage != CurrentLanguage())
+        ListFoods();
     m_balance->m_relabelPending = true;
     m_relabelPending = false;
 }

@@ -10,12 +10,13 @@
 #include "app/main_frame.h"
 #include "balance/balance_window.h"
 #include "model/food_group.h"
-#include "model/food_name.h"
+#include "model/food_search.h"
 #include "model/food_table.h"
 #include "model/meal_items.h"
 #include "model/meal_scaling.h"
 #include "model/settings.h"
 #include "model/typed_number.h"
+#include "ui/food_search_field.h"
 #include "ui/user_messages.h"
 
 namespace {
@@ -36,16 +37,21 @@ void MainFrame::SetChoosingMode(bool choosing) {
 }
 
 void MainFrame::FillFoodChoice() {
+    m_foodSearch->MarkStale();
+    ListFoods();
     const FoodTable& foods = AvailableFoods();
-    wxArrayString names;
-    names.reserve(foods.size());
-    for (const auto& entry : foods)
-        names.push_back(entry.first);
-    m_foodChoice->SetNames(names);
-    if (names.empty())
+    if (foods.empty())
         ShowEmptyListMessage();
     else
-        m_foodChoice->SetSelection(0);
+        m_foodChoice->SetSelection(m_foodChoice->FindString(foods.begin()->first, true));
+}
+
+void MainFrame::ListFoods() {
+    const wxString selected = m_foodChoice->SelectedName();
+    const FoodSearch& search = m_foodSearch->Search();
+    m_foodChoice->SetNames(search.Names());
+    m_foodChoice->SetSelection(m_foodChoice->FindString(selected, true));
+    m_listLanguage = CurrentLanguage();
 }
 
 void MainFrame::OnChoose(wxCommandEvent&) {
@@ -57,9 +63,7 @@ void MainFrame::OnModify(wxCommandEvent&) {
 }
 
 void MainFrame::OnFoodChosen(wxCommandEvent&) {
-    const int selection = m_foodChoice->GetSelection();
-    const wxString name =
-        selection == wxNOT_FOUND ? wxString() : m_foodChoice->GetString(selection);
+    const wxString name = m_foodChoice->SelectedName();
     const FoodTable& foods = AvailableFoods();
     const auto food = foods.find(name);
     if (food != foods.end()) {
@@ -78,21 +82,20 @@ void MainFrame::OnFoodChosen(wxCommandEvent&) {
 }
 
 void MainFrame::OnFoodTyped(wxCommandEvent&) {
-    const wxString typed = NormaliseName(m_foodChoice->GetValue());
-    if (typed.empty())
+    // The suggestion the user moved to, else the best match of the text (the name as typed
+    // comes first); nothing is chosen when no food matches, and the list says so.
+    wxString name = m_foodSearch->Highlighted();
+    if (name.empty())
+        name = m_foodSearch->BestMatch();
+    if (name.empty()) {
+        m_foodSearch->ShowNoMatch();
         return;
-    // The foods whose names start with the typed text are consecutive in name order;
-    // the last of them is the one chosen.
-    const FoodTable& foods = AvailableFoods();
-    const wxString* lastMatch = nullptr;
-    for (auto it = foods.lower_bound(typed); it != foods.end() && it->first.StartsWith(typed); ++it)
-        lastMatch = &it->first;
-    if (lastMatch == nullptr)
-        return;
+    }
+    m_foodSearch->Hide();
     // The exact name first, so that a food differing only in case is never chosen instead.
-    int position = m_foodChoice->FindString(*lastMatch, true);
+    int position = m_foodChoice->FindString(name, true);
     if (position == wxNOT_FOUND)
-        position = m_foodChoice->FindString(*lastMatch, false);
+        position = m_foodChoice->FindString(name, false);
     m_foodChoice->SetSelection(position);
     if (position != wxNOT_FOUND) {
         wxCommandEvent chosen;

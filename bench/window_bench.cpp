@@ -2,7 +2,8 @@
 // files of 4 and of 100,000 foods and with the built French food table, one "+" step with its
 // immediate repaint of the main window and the triangle for meals of 1, 30 and 300 foods, and,
 // for small and large food tables, the balance of the food table, "Ouvrir" of a food file and
-// of a CSV file, "Enregistrer", type-ahead and the food editor.
+// of a CSV file, "Enregistrer", type-ahead, one key's suggestions (also in the French table)
+// and the food editor.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "files/food_file_format.h"
 #include "model/food_table.h"
 #include "model/meal_items.h"
+#include "ui/food_search_field.h"
 
 namespace {
 
@@ -121,15 +123,21 @@ void StartUp(benchmark::State& state) {
 }
 BENCHMARK(StartUp)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Makes the built French food table the default food file of the data directory; false, with
+// the benchmark skipped, when it has not been built.
+bool UseShippedTable(benchmark::State& state) {
+    const wxString shipped = wxString(REPALO_BUILD_DATA_DIR) + "/foods-fr.rplo";
+    if (wxCopyFile(shipped, wxStandardPaths::Get().GetDataDir() + "/defaut.rplo"))
+        return true;
+    state.SkipWithError("no built food table: build the target repalo first");
+    return false;
+}
+
 // Start-up with the built French food table as the default food file.
 void StartUpShippedTable(benchmark::State& state) {
     const wxString root = PrepareDataDirectory(0);
-    const wxString shipped = wxString(REPALO_BUILD_DATA_DIR) + "/foods-fr.rplo";
-    if (!wxCopyFile(shipped, wxStandardPaths::Get().GetDataDir() + "/defaut.rplo")) {
-        state.SkipWithError("no built food table: build the target repalo first");
-        return;
-    }
-    TimeStartUps(state, root);
+    if (UseShippedTable(state))
+        TimeStartUps(state, root);
 }
 BENCHMARK(StartUpShippedTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -312,6 +320,48 @@ void TypeAhead(benchmark::State& state) {
     });
 }
 BENCHMARK(TypeAhead)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One key typed into the food list: the key down, the new text and the suggestions it brings,
+// shown under the field and repainted at once.
+bool TypeKey(MainFrame* frame, const wxString& text) {
+    FoodList* list = frame->m_foodChoice;
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = static_cast<int>(text.Last().GetValue());
+    down.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(down);
+    list->SetValue(text);
+    for (wxWindow* popup : list->GetChildren()) {
+        for (wxWindow* shown : popup->GetChildren())
+            shown->Update();
+    }
+    wxKeyEvent up(wxEVT_KEY_UP);
+    up.m_keyCode = down.m_keyCode;
+    up.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(up);
+    return frame->m_foodSearch->IsShown() && !frame->m_foodSearch->Suggestions().empty();
+}
+
+// The keys of typed, one after the other, the text growing and shrinking by its last one.
+auto TypingAndErasing(const wxString& typed) {
+    return [typed, longer = false](MainFrame* frame) mutable {
+        longer = !longer;
+        return TypeKey(frame, longer ? typed : typed.Left(typed.length() - 1));
+    };
+}
+
+// One key's suggestions in a table of N foods named Food000000...: every food matches "fo"
+// and "foo", the most the search and the ranking have to sort.
+void OneKeySuggestions(benchmark::State& state) {
+    TimeOnMainFrame(state, TypingAndErasing("foo"));
+}
+BENCHMARK(OneKeySuggestions)->Arg(4)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same in the built French food table (522 foods), typing "pom" and "po".
+void OneKeySuggestionsShippedTable(benchmark::State& state) {
+    TimeOnMainFrame(state, TypingAndErasing("pom"), [&state] { UseShippedTable(state); });
+    state.counters["foods"] = static_cast<double>(AvailableFoods().size());
+}
+BENCHMARK(OneKeySuggestionsShippedTable)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The food editor on a table of N foods: opened, a food's carbohydrate changed, closed, and
 // the main window's food list refilled by the paint that follows.

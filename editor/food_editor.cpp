@@ -18,6 +18,7 @@
 #include "model/food_name.h"
 #include "model/numeric.h"
 #include "model/typed_number.h"
+#include "ui/food_search_field.h"
 #include "ui/group_list.h"
 #include "ui/main_frame_link.h"
 #include "ui/user_messages.h"
@@ -98,6 +99,8 @@ wxEND_EVENT_TABLE()
     m_mode = ModeBrowse;
 }
 
+FicheEdition::~FicheEdition() = default;
+
 void FicheEdition::CreateControls() {
     const wxString empty[] = {"Vide"};
     m_groupCombo = new wxComboBox(this, GroupComboId, wxEmptyString, wxPoint(340, 25),
@@ -132,6 +135,9 @@ void FicheEdition::CreateControls() {
                               wxTE_PROCESS_ENTER);
     };
     m_nameText = field(NameTextId, 10, 25, 110);
+    // A suggestion never replaces the typed name unless the user moves to it: Enter on a new
+    // name still names a new food.
+    m_nameSearch = std::make_unique<FoodSearchField>(m_nameText, *m_table, false);
     m_newNameText = field(NewNameTextId, 10, 95, 110);
     m_carbText = field(CarbTextId, 140, 25, 40);
     m_protText = field(ProtTextId, 200, 25, 40);
@@ -161,6 +167,7 @@ void FicheEdition::PlaceControls() {
 }
 
 void FicheEdition::MarkChanged(int mode) {
+    m_nameSearch->MarkStale();
     m_mode = mode;
     m_refreshPending = true;
     m_tableChanged = true;
@@ -217,6 +224,7 @@ void FicheEdition::UpdateSummary(const FoodItem& item) {
 }
 
 void FicheEdition::ShowFirstFood(bool forgetUndo) {
+    m_nameSearch->MarkStale(); // after a food file was read, among others
     m_resetPending = false;
     m_showFirstPending = false;
     m_refreshPending = true;
@@ -252,7 +260,10 @@ void FicheEdition::OnSize(wxSizeEvent&) {
 }
 
 void FicheEdition::OnNameEntered(wxCommandEvent&) {
-    const wxString name = NormaliseName(m_nameText->GetValue());
+    // A suggestion picked is a name of the table as it stands; a typed name is normalised.
+    const wxString picked = m_nameSearch->Highlighted();
+    m_nameSearch->Hide();
+    const wxString name = picked.empty() ? NormaliseName(m_nameText->GetValue()) : picked;
     const auto found = m_table->find(name);
     if (found != m_table->end()) {
         TakeSnapshot(UndoNone);

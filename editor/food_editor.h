@@ -2,10 +2,13 @@
 // with one level of undo. Handlers only change the data and flags; the paint does the rest.
 #pragma once
 
+#include <memory>
+
 #include <wx/frame.h>
 
 #include "model/food_table.h"
 
+class FoodSearchField;
 class wxButton;
 class wxComboBox;
 class wxStaticText;
@@ -24,6 +27,7 @@ public:
 
     // Created hidden; the main window shows it. table and fileName are not owned.
     FicheEdition(wxWindow* parent, wxWindowID id, FoodTable* table, wxString* fileName);
+    ~FicheEdition() override;
 
     // The table has changed since the main window last refilled its food list.
     bool m_tableChanged = false;
@@ -53,6 +57,8 @@ public:
     wxStaticText* m_percentCaption = nullptr;
     wxStaticText* m_energyCaption = nullptr;
     wxTextCtrl* m_nameText = nullptr;
+    // The foods suggested under the name field as the user types.
+    std::unique_ptr<FoodSearchField> m_nameSearch;
     wxTextCtrl* m_newNameText = nullptr;
     wxTextCtrl* m_carbText = nullptr;
     wxTextCtrl* m_protText = nullptr;

@@ -30,6 +30,7 @@ const Entry entries[] = {
     {L"aliments", L"foods", L"alimentos"},
     {L"repalofrahlp", L"repaloenghlp", L"repaloesphlp"},
     {L"Annule", L"Undo", L"Deshacer"},
+    {L"Aucun aliment ne correspond", L"No food matches", L"Ningún alimento coincide"},
     {L"Avertissement", L"Disclaimer", L"Advertencia"},
     {L"Bilan repas", L"Meal balance", L"Equilibrio de la comida"},
     {L"Ce fichier est récupéré de l'ancien format. Enregistrez le sous un nouveau nom si vous "

@@ -1,4 +1,5 @@
 // Opening and saving food files from the main window.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -406,8 +407,11 @@ TEST_F(FoodFileCommandsTest, OpeningAShippedTableListsTheSourceFoodsInItsLanguag
     for (const char* language : {"fr", "en", "es"}) {
         SCOPED_TRACE(language);
         m_frame->OpenFoodFile(Path(wxString::Format("foods-%s.rplo", language)));
+        // The list is in alphabetical order; the script sorts by character code.
+        std::vector<wxString> names = ListedFoods(m_frame->m_foodChoice);
+        std::sort(names.begin(), names.end());
         std::string listed;
-        for (const wxString& name : ListedFoods(m_frame->m_foodChoice))
+        for (const wxString& name : names)
             listed += std::string(name.utf8_str()) + "\n";
         EXPECT_EQ(listed, RunPython(m_prefix.Root() + "/names.py", namesInOrder,
                                     source + "name_" + language));

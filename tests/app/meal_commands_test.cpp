@@ -26,6 +26,7 @@
 #include "model/meal_items.h"
 #include "model/settings.h"
 #include "support/gui_test_support.h"
+#include "ui/food_search_field.h"
 
 namespace {
 
@@ -34,9 +35,8 @@ protected:
     void SetUp() override {
         MainFrameStartTest::SetUp();
         FoodTable foods;
-        // In name order: Equilibre, POMME, Pain, Poire, Poireau, Pomme, glu, pomme cuite.
-        // Only "Pomme" starts with "Pom" case for case, while "POMME" comes first and
-        // "pomme cuite" last among the names starting with it in any case.
+        // Listed as Equilibre, glu, Pain, Poire, Poireau, POMME, Pomme, pomme cuite: three
+        // names fold to "pomme", one of them as "pomme" is normalised.
         for (const FoodItem& food :
              {FoodItem("Equilibre", 61.4f, 20.4f, 18.2f, 100, 1),
               FoodItem("POMME", 12, 0, 0, 100, 4), FoodItem("Pain", 50, 8, 1, 100, 2),
@@ -352,40 +352,47 @@ TEST_F(MealTest, AdjustWithAnEmptyMealDoesNothing) {
     EXPECT_TRUE(CurrentMeal().empty());
 }
 
-TEST_F(MealTest, TypedTextIsCapitalisedAndChoosesTheLastMatchInNameOrder) {
+TEST_F(MealTest, EnterChoosesTheBestMatchOfTheTypedText) {
     const struct {
         const char* typed;
         const char* chosen;
     } cases[] = {
-        // The exact name, not "POMME" found first without regard to case, nor "pomme cuite"
-        // last among the names that start with the text in any case.
-        {"pom", "Pomme"},
-        {"Pom", "Pomme"},
-        {"POMME", "Pomme"},
+        // The name as typed, or as typed names are normalised, before names folding alike.
+        {"POMME", "POMME"},
+        {"pomme", "Pomme"},
         {"pomme  ", "Pomme"},
-        {"p", "Pomme"},
-        // The last match in name order.
-        {"poi", "Poireau"},
-        {"poire", "Poireau"},
-        {"pa", "Pain"},
+        // Names starting with the text, shorter first, then in list order.
+        {"pom", "POMME"},
+        {"poi", "Poire"},
+        {"p", "Pain"},
+        // A word inside the name.
+        {"cuite", "pomme cuite"},
     };
     for (const auto& c : cases) {
         Command(&MainFrame::OnChoose);
         Type(c.typed);
         EXPECT_EQ(SelectedFood().name, c.chosen) << c.typed;
         EXPECT_TRUE(Adjusting()) << c.typed;
+        EXPECT_FALSE(m_frame->m_foodSearch->IsShown()) << c.typed;
     }
 }
 
-TEST_F(MealTest, TypedTextMatchingNoFoodChangesNothing) {
+TEST_F(MealTest, TypedTextMatchingNoFoodChangesNothingAndSaysSo) {
     Choose("Pain");
     Command(&MainFrame::OnChoose);
     const size_t mealSize = CurrentMeal().size();
-    for (const char* typed : {"", "   ", "x", "Zz", "pomme c"}) { // "Pomme c" != "pomme cuite"
-        Type(typed);
-        EXPECT_EQ(SelectedFood().name, "Pain") << typed;
-        EXPECT_TRUE(Choosing()) << typed;
-        EXPECT_EQ(CurrentMeal().size(), mealSize) << typed;
+    const struct {
+        const char* typed;
+        bool saysNoMatch;
+    } cases[] = {{"", false}, {"   ", false}, {"x", true}, {"Zz", true}, {"pomme x", true}};
+    for (const auto& c : cases) {
+        Type(c.typed);
+        EXPECT_EQ(SelectedFood().name, "Pain") << c.typed;
+        EXPECT_TRUE(Choosing()) << c.typed;
+        EXPECT_EQ(CurrentMeal().size(), mealSize) << c.typed;
+        EXPECT_EQ(m_frame->m_foodSearch->IsShown(), c.saysNoMatch) << c.typed;
+        EXPECT_TRUE(m_frame->m_foodSearch->Suggestions().empty()) << c.typed;
+        m_frame->m_foodSearch->Hide();
     }
 }
 
@@ -397,7 +404,7 @@ TEST_F(MealTest, TypedNameMissingFromTheListIsFoundThereInAnotherCase) {
         stale.Add(name);
     m_frame->m_foodChoice->SetNames(stale);
     Command(&MainFrame::OnChoose);
-    Type("pom");
+    Type("pomme");
     EXPECT_EQ(m_frame->m_foodChoice->GetSelection(), 1); // "POMME"
     EXPECT_EQ(SelectedFood().name, "POMME");
 }
