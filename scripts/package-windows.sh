@@ -69,4 +69,25 @@ stamp() { [ -f "$CACHE/$1.done" ] || { "build_$1" && touch "$CACHE/$1.done"; }; 
 [ -f "$CACHE/sources.done" ] || { fetch_sources && touch "$CACHE/sources.done"; }
 stamp libpng
 stamp wxwidgets
-echo "Cross dependencies ready in $PREFIX"
+
+# The build-time tools (food tables, icons) run on this machine: a native build makes them.
+HOST_BUILD_DIR="${REPALO_WINDOWS_HOST_BUILD_DIR:-$REPO_ROOT/build-windows-host}"
+cmake -S "$REPO_ROOT" -B "$HOST_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DREPALO_BUILD_TESTS=OFF \
+    -DREPALO_BUILD_BENCHMARKS=OFF
+cmake --build "$HOST_BUILD_DIR" -j "$JOBS" --target repalo_make_food_tables repalo_icon_export
+
+WINDOWS_BUILD_DIR="${REPALO_WINDOWS_BUILD_DIR:-$REPO_ROOT/build-windows}"
+cmake -S "$REPO_ROOT" -B "$WINDOWS_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/packaging/windows/mingw-w64-x86_64.cmake" \
+    -DwxWidgets_CONFIG_EXECUTABLE="$PREFIX/bin/wx-config" \
+    -DREPALO_HOST_TOOLS_DIR="$HOST_BUILD_DIR" -DREPALO_BUILD_BENCHMARKS=OFF
+cmake --build "$WINDOWS_BUILD_DIR" -j "$JOBS"
+
+staging="$WINDOWS_BUILD_DIR/staging"
+rm -rf "$staging"
+cmake --install "$WINDOWS_BUILD_DIR" --prefix "$staging" --strip
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$WINDOWS_BUILD_DIR/CMakeCache.txt")"
+installer="$WINDOWS_BUILD_DIR/repalo-$version-setup.exe"
+makensis -V2 -DVERSION="$version" -DSTAGING="$staging" -DLICENSE="$REPO_ROOT/LICENSE" \
+    -DOUTFILE="$installer" "$REPO_ROOT/packaging/windows/repalo.nsi"
+echo "$installer"
