@@ -79,7 +79,7 @@ cmake --build "$HOST_BUILD_DIR" -j "$JOBS" --target repalo_make_food_tables repa
 WINDOWS_BUILD_DIR="${REPALO_WINDOWS_BUILD_DIR:-$REPO_ROOT/build-windows}"
 cmake -S "$REPO_ROOT" -B "$WINDOWS_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$REPO_ROOT/packaging/windows/mingw-w64-x86_64.cmake" \
-    -DwxWidgets_CONFIG_EXECUTABLE="$PREFIX/bin/wx-config" \
+    -DREPALO_WINDOWS_PREFIX="$PREFIX" \
     -DREPALO_HOST_TOOLS_DIR="$HOST_BUILD_DIR" -DREPALO_BUILD_BENCHMARKS=OFF
 cmake --build "$WINDOWS_BUILD_DIR" -j "$JOBS"
 
