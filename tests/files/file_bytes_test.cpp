@@ -9,12 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/platform.h>
+
+#ifdef __UNIX__
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <wx/log.h>
+#endif
 
 namespace {
 
@@ -126,6 +130,8 @@ TEST_F(FileBytes, ReplacesOrCreatesAFileWithNothingLeftBeside) {
     EXPECT_TRUE(log.errors.empty());
 }
 
+// Permissions, symbolic links and user ids as POSIX systems have them.
+#ifdef __UNIX__
 TEST_F(FileBytes, ReplacementKeepsThePermissionsOfTheFileItReplaces) {
     WriteFile(Path("food.rplo"), SomeBytes(40));
     fs::permissions(Path("food.rplo"),
@@ -269,5 +275,6 @@ TEST_F(FileBytes, FailedReplacementLeavesTheOldFileIntact) {
         EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"food.rplo"});
     }
 }
+#endif
 
 } // namespace
