@@ -107,6 +107,26 @@ void Windows1252AsUtf8(std::string_view bytes, std::string& utf8) {
     utf8.resize(out - utf8.data());
 }
 
+// Whether bytes are well-formed UTF-16: whole code units, each high surrogate followed by a low
+// one and no low one alone. The toolkit's converter checks this only where wchar_t is 32 bits
+// wide; where it is 16 bits (Windows) it copies the units as they are.
+bool IsWellFormedUtf16(std::string_view bytes, bool littleEndian) {
+    if (bytes.size() % 2 != 0)
+        return false;
+    bool awaitingLow = false;
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        const unsigned unit = littleEndian ? (second << 8 | first) : (first << 8 | second);
+        const bool high = unit >= 0xD800 && unit < 0xDC00;
+        const bool low = unit >= 0xDC00 && unit < 0xE000;
+        if (low != awaitingLow)
+            return false;
+        awaitingLow = high;
+    }
+    return !awaitingLow;
+}
+
 } // namespace
 
 bool CsvTextAsUtf8(std::string_view bytes, std::string& storage, std::string_view& text) {
@@ -114,6 +134,8 @@ bool CsvTextAsUtf8(std::string_view bytes, std::string& storage, std::string_vie
     const bool littleEndian = StartsWith(bytes, Utf16LittleEndianMark);
     if (littleEndian || StartsWith(bytes, Utf16BigEndianMark)) {
         bytes.remove_prefix(Utf16LittleEndianMark.size());
+        if (!IsWellFormedUtf16(bytes, littleEndian))
+            return false;
         const wxMBConvUTF16LE littleEndianText;
         const wxMBConvUTF16BE bigEndianText;
         const wxMBConv& utf16 =

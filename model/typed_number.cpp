@@ -1,6 +1,8 @@
 #include "model/typed_number.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -40,8 +42,15 @@ bool ParseTypedNumber(const wxString& text, double& number) {
     if (plain.Freq(',') + plain.Freq('.') > 1)
         return false;
     plain.Replace(",", ".");
+    // Read with the decimal point whatever the locale, the C library's or the system's (the
+    // toolkit's ToCDouble follows the system's decimal separator where the C library has no
+    // per-call locale, as on Windows). A leading "+" is read as the C library reads it.
+    if (plain.StartsWith("+") && !plain.StartsWith("+-"))
+        plain.erase(0, 1);
+    const std::string ascii = plain.ToStdString();
     double value = 0;
-    if (!plain.ToCDouble(&value) || !std::isfinite(value))
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value))
         return false;
     number = value;
     return true;

@@ -42,8 +42,8 @@ bool WriteIconFile(const wxString& path, const std::vector<wxImage>& images) {
     for (std::size_t i = 0; i < images.size(); ++i) {
         AppendLittleEndian(bytes, static_cast<std::uint32_t>(images[i].GetWidth() % 256), 1);
         AppendLittleEndian(bytes, static_cast<std::uint32_t>(images[i].GetHeight() % 256), 1);
-        AppendLittleEndian(bytes, 0, 2); // no palette, reserved
-        AppendLittleEndian(bytes, 1, 2); // planes
+        AppendLittleEndian(bytes, 0, 2);  // no palette, reserved
+        AppendLittleEndian(bytes, 1, 2);  // planes
         AppendLittleEndian(bytes, 32, 2); // bits per pixel
         AppendLittleEndian(bytes, static_cast<std::uint32_t>(pngs[i].size()), 4);
         AppendLittleEndian(bytes, offset, 4);

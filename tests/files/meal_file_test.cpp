@@ -3,6 +3,7 @@
 #include "files/meal_file.h"
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
 #include "files/food_file_format.h"
 #include "support/food_table_text.h"
@@ -21,7 +22,8 @@ TEST(MealFileTest, PathsEndInRplmInAnyCase) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsMealPath(c.path), c.isMeal) << c.path;
-        EXPECT_EQ(WithMealExtension(c.path), c.withExtension) << c.path;
+        // In the system's own spelling of paths ("\m\dejeuner.rplm" on Windows).
+        EXPECT_EQ(WithMealExtension(c.path), wxFileName(c.withExtension).GetFullPath()) << c.path;
     }
 }
 
