@@ -41,10 +41,14 @@ void MainFrame::OnPaint(wxPaintEvent&) {
 void MainFrame::RefreshMainWindow() {
     if (m_relabelPending)
         RelabelPass();
-    if (m_layoutPending)
+    if (m_layoutPending) {
         LayoutPass();
-    else
+        // The values follow in the next paint: ask for it instead of counting on the toolkit to
+        // repaint after the controls moved (GTK does, Windows does not).
+        Refresh(false);
+    } else {
         ValuePass();
+    }
     if (m_balance->IsShown()) {
         m_balance->Refresh(true);
         m_balance->Update();

@@ -4,7 +4,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/stdpaths.h>
 
 #include "app/main_frame.h"
 #include "app/shipped_food_tables.h"
@@ -12,18 +11,8 @@
 #include "files/shipped_table_names.h"
 #include "i18n/language.h"
 #include "model/settings.h"
+#include "platform/platform.h"
 #include "ui/window_places.h"
-
-namespace {
-
-// $XDG_CONFIG_HOME/repalo/repalo.conf, with ~/.config for a variable that is not set.
-wxString UserSettingsPath() {
-    auto& paths = static_cast<wxStandardPaths&>(wxStandardPaths::Get());
-    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
-    return paths.GetUserConfigDir() + "/repalo/repalo.conf";
-}
-
-} // namespace
 
 void MainFrame::RestoreSettings() {
     m_settings = ReadUserSettings(UserSettingsPath());

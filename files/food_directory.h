@@ -3,6 +3,6 @@
 
 #include <wx/string.h>
 
-// The data directory when it is writable; otherwise the user's data directory for the
-// program ($XDG_DATA_HOME/repalo, by default ~/.local/share/repalo), created when missing.
+// The data directory when it can hold the user's food files; otherwise the folder of the
+// user's own files (UserFilesDirectory), created when missing.
 wxString FoodDirectory(const wxString& dataDir);

@@ -2,8 +2,24 @@
 // own source file, platform_posix.cpp or platform_windows.cpp, and the build takes one.
 #pragma once
 
+#include <wx/string.h>
+
 #include "i18n/language.h"
 
 // Points the system's own dialogs (file chooser, print dialog) at the interface language,
 // where the system lets a program choose it; quietly nothing where it cannot.
 void UseSystemDialogLanguage(Language language);
+
+// The folder of the user's own files (food files, settings) when the program's data directory
+// cannot hold them: $XDG_DATA_HOME/repalo (by default ~/.local/share/repalo) on POSIX systems,
+// %APPDATA%\Repalo on Windows. Not created here.
+wxString UserFilesDirectory();
+
+// Whether the user's food files may be kept in dir: a folder the user can write to; on Windows
+// also not a per-machine install folder (Program Files), which belongs to every user and where
+// the system's write check answers yes for folders it then refuses.
+bool CanHoldUserFiles(const wxString& dir);
+
+// The file of the remembered settings: $XDG_CONFIG_HOME/repalo/repalo.conf (by default
+// ~/.config/repalo/repalo.conf) on POSIX systems, %APPDATA%\Repalo\repalo.conf on Windows.
+wxString UserSettingsPath();

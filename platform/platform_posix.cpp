@@ -5,6 +5,9 @@
 #include <cstring>
 #include <libintl.h>
 
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 namespace {
@@ -35,4 +38,25 @@ void UseSystemDialogLanguage(Language language) {
     if (IsPlainC(std::setlocale(LC_MESSAGES, "")))
         std::setlocale(LC_MESSAGES, "C.UTF-8");
     textdomain(textdomain(nullptr)); // forgets the texts already translated in another language
+}
+
+wxString UserFilesDirectory() {
+#ifdef __APPLE__
+    return wxStandardPaths::Get().GetUserDataDir(); // ~/Library/Application Support/repalo
+#else
+    wxString base;
+    if (!wxGetEnv("XDG_DATA_HOME", &base) || !wxIsAbsolutePath(base))
+        base = wxGetHomeDir() + "/.local/share";
+    return base + "/repalo";
+#endif
+}
+
+bool CanHoldUserFiles(const wxString& dir) {
+    return wxFileName::IsDirWritable(dir);
+}
+
+wxString UserSettingsPath() {
+    auto& paths = static_cast<wxStandardPaths&>(wxStandardPaths::Get());
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    return paths.GetUserConfigDir() + "/repalo/repalo.conf";
 }

@@ -1,6 +1,60 @@
 // The Windows side of the platform interface.
 #include "platform/platform.h"
 
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+namespace {
+
+// Whether path lies in folder or below it, as Windows compares paths: without case.
+bool IsWithin(const wxString& path, const wxString& folder) {
+    if (folder.empty())
+        return false;
+    wxFileName inner = wxFileName::DirName(path), outer = wxFileName::DirName(folder);
+    inner.Normalize(wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS | wxPATH_NORM_LONG);
+    outer.Normalize(wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS | wxPATH_NORM_LONG);
+    return inner.GetPath().Lower().StartsWith(outer.GetPath().Lower());
+}
+
+bool IsInProgramFiles(const wxString& dir) {
+    for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+        wxString folder;
+        if (wxGetEnv(variable, &folder) && IsWithin(dir, folder))
+            return true;
+    }
+    return false;
+}
+
+// The file system's answer, which the attributes alone do not give: a file created and
+// removed again.
+bool CanCreateFileIn(const wxString& dir) {
+    wxFile probe;
+    const wxString path =
+        wxFileName::CreateTempFileName(wxFileName(dir, "repalo").GetFullPath(), &probe);
+    if (path.empty())
+        return false;
+    probe.Close();
+    wxRemoveFile(path);
+    return true;
+}
+
+} // namespace
+
 // The common dialogs of Windows speak the language of the user's Windows; a program cannot
 // choose another one for them.
 void UseSystemDialogLanguage(Language) {}
+
+wxString UserFilesDirectory() {
+    return wxStandardPaths::Get().GetUserConfigDir() + "\\Repalo"; // %APPDATA%
+}
+
+bool CanHoldUserFiles(const wxString& dir) {
+    return !IsInProgramFiles(dir) && CanCreateFileIn(dir);
+}
+
+wxString UserSettingsPath() {
+    return UserFilesDirectory() + "\\repalo.conf";
+}

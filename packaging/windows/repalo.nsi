@@ -3,7 +3,8 @@
 ; food files in %APPDATA%\Repalo. Silent with /S.
 ; Defines given by scripts/package-windows.sh: VERSION, STAGING (the installed tree),
 ; LICENSE (the licence text) and OUTFILE.
-Unicode true
+; A 64-bit installer for a 64-bit program (Unicode).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
