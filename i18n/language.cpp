@@ -1,7 +1,8 @@
 #include "i18n/language.h"
 
 #include <wx/string.h>
-#include <wx/utils.h>
+
+#include "platform/platform.h"
 
 Language& CurrentLanguage() {
     static Language language = French;
@@ -9,9 +10,7 @@ Language& CurrentLanguage() {
 }
 
 void ChooseLanguageFromEnvironment() {
-    wxString lang;
-    wxGetEnv("LANG", &lang);
-    const wxString prefix = lang.Left(2);
+    const wxString prefix = UserLanguageName().Left(2);
     if (prefix == "en")
         CurrentLanguage() = English;
     if (prefix == "es")

@@ -6,6 +6,10 @@
 
 #include "i18n/language.h"
 
+// The user's language as the environment names it, LANG ("fr_FR.UTF-8"); on Windows, which
+// does not set LANG, the language of the user's Windows ("fr-FR") when LANG is not set.
+wxString UserLanguageName();
+
 // Points the system's own dialogs (file chooser, print dialog) at the interface language,
 // where the system lets a program choose it; quietly nothing where it cannot.
 void UseSystemDialogLanguage(Language language);

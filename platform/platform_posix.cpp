@@ -40,6 +40,12 @@ void UseSystemDialogLanguage(Language language) {
     textdomain(textdomain(nullptr)); // forgets the texts already translated in another language
 }
 
+wxString UserLanguageName() {
+    wxString lang;
+    wxGetEnv("LANG", &lang);
+    return lang;
+}
+
 wxString UserFilesDirectory() {
 #ifdef __APPLE__
     return wxStandardPaths::Get().GetUserDataDir(); // ~/Library/Application Support/repalo

@@ -1,6 +1,8 @@
 // The Windows side of the platform interface.
 #include "platform/platform.h"
 
+#include <windows.h>
+
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -42,6 +44,18 @@ bool CanCreateFileIn(const wxString& dir) {
 }
 
 } // namespace
+
+wxString UserLanguageName() {
+    wxString lang;
+    if (wxGetEnv("LANG", &lang))
+        return lang;
+    // The language of the user's Windows interface, as a locale name.
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    const LCID uiLanguage = MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT);
+    if (LCIDToLocaleName(uiLanguage, name, LOCALE_NAME_MAX_LENGTH, 0) == 0)
+        return wxString();
+    return wxString(name);
+}
 
 // The common dialogs of Windows speak the language of the user's Windows; a program cannot
 // choose another one for them.
