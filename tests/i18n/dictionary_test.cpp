@@ -244,8 +244,11 @@ TEST_F(DictionaryTest, LanguageComesFromTheFirstTwoCharactersOfLang) {
         const char* lang; // null: not set
         Language before, after;
     } cases[] = {
+#ifndef __WXMSW__ // Windows, where an empty variable is no variable, then takes the language
+                  // of the user's Windows
         {nullptr, French, French},
         {"", French, French},
+#endif
         {"C", French, French},
         {"POSIX", French, French},
         {"fr_FR.UTF-8", French, French},
