@@ -27,3 +27,17 @@ bool CanHoldUserFiles(const wxString& dir);
 // The file of the remembered settings: $XDG_CONFIG_HOME/repalo/repalo.conf (by default
 // ~/.config/repalo/repalo.conf) on POSIX systems, %APPDATA%\Repalo\repalo.conf on Windows.
 wxString UserSettingsPath();
+
+// The file that path finally names, for replacing it: on POSIX systems a symbolic link is
+// followed, link after link, to the path it points at, which need not exist yet (a dangling
+// link names the file to create), so that the links stay and the file they lead to is written.
+// False, with an error naming path, after too many links, as in a loop.
+bool ResolveFileLinks(const wxString& path, wxString& target);
+
+// Gives the new file that is to replace replaced the permissions of replaced, or those of a
+// newly created file when replaced does not exist (POSIX; Windows keeps no such bits).
+void GivePermissionsOf(const wxString& replaced, const wxString& newFile);
+
+// Puts the file from in the place of the file to, in one step that the disk has recorded
+// when it returns: rename(2) on POSIX systems, MoveFileExW with write-through on Windows.
+bool MoveFileOver(const wxString& from, const wxString& to);

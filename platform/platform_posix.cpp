@@ -3,10 +3,14 @@
 
 #include <clocale>
 #include <cstring>
+#include <filesystem>
 #include <libintl.h>
+#include <sys/stat.h>
+#include <system_error>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -65,4 +69,41 @@ wxString UserSettingsPath() {
     auto& paths = static_cast<wxStandardPaths&>(wxStandardPaths::Get());
     paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
     return paths.GetUserConfigDir() + "/repalo/repalo.conf";
+}
+
+// A temporary file is created readable by its owner only.
+void GivePermissionsOf(const wxString& replaced, const wxString& newFile) {
+    wxStructStat old;
+    if (wxStat(replaced, &old) == 0) {
+        wxFileName(newFile).SetPermissions(old.st_mode & 07777);
+        return;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    wxFileName(newFile).SetPermissions(wxS_DEFAULT & ~mask);
+}
+
+bool ResolveFileLinks(const wxString& path, wxString& target) {
+    namespace fs = std::filesystem;
+    constexpr int maximumLinks = 40; // as the kernel allows in one path
+    fs::path current(path.fn_str().data());
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error))) {
+            target = wxString(current.c_str(), *wxConvFileName);
+            return true;
+        }
+        const fs::path next = fs::read_symlink(current, error);
+        if (error || links == maximumLinks) {
+            wxLogError("Can't write file '%s': its symbolic links can't be followed.", path);
+            return false;
+        }
+        // A relative link is relative to the folder that holds it; the kernel resolves any
+        // ".." in it, so the path is joined, not simplified.
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+}
+
+bool MoveFileOver(const wxString& from, const wxString& to) {
+    return wxRenameFile(from, to, true);
 }

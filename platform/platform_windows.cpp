@@ -72,3 +72,18 @@ bool CanHoldUserFiles(const wxString& dir) {
 wxString UserSettingsPath() {
     return UserFilesDirectory() + "\\repalo.conf";
 }
+
+// Windows has symbolic links too, but a program needs a privilege to make them; a path is
+// written as it is.
+bool ResolveFileLinks(const wxString& path, wxString& target) {
+    target = path;
+    return true;
+}
+
+void GivePermissionsOf(const wxString&, const wxString&) {}
+
+// The toolkit's rename copies the file when the target exists, which is not one step.
+bool MoveFileOver(const wxString& from, const wxString& to) {
+    return MoveFileExW(from.wc_str(), to.wc_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
