@@ -1,13 +1,9 @@
 // Program entry point.
-#include "app/repalo_app.h"
-
-#ifdef __WXMSW__
-// A Windows program without a console has nowhere to print its version.
-wxIMPLEMENT_APP(ProjetdeBaseApp);
-#else
 #include <cstdio>
 
 #include "app/desktop/command_line.h"
+#include "app/repalo_app.h"
+#include "platform/platform.h"
 
 wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
 
@@ -16,13 +12,14 @@ wxIMPLEMENT_APP_NO_MAIN(ProjetdeBaseApp);
 // need a display and end as a failed start).
 int main(int argc, char** argv) {
     if (AsksForVersion(argc, argv)) {
+        UseParentConsole();
         std::puts(VersionLine());
         return 0;
     }
     if (AsksForHelp(argc, argv)) {
+        UseParentConsole();
         std::fputs(UsageText(argc, argv).utf8_str(), stdout);
         return 0;
     }
     return wxEntry(argc, argv);
 }
-#endif

@@ -21,10 +21,8 @@ bool ProjetdeBaseApp::OnInit() {
 
 void ProjetdeBaseApp::OnInitCmdLine(wxCmdLineParser& parser) {
     wxApp::OnInitCmdLine(parser);
-#ifndef __WXMSW__
-    // Answered by the entry point, which Windows does not use (see main.cpp).
+    // Answered by the entry point (see main.cpp).
     DescribeVersionSwitch(parser);
-#endif
     DescribeFoodFileParameter(parser);
 }
 

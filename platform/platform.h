@@ -10,6 +10,10 @@
 // does not set LANG, the language of the user's Windows ("fr-FR") when LANG is not set.
 wxString UserLanguageName();
 
+// Sends the standard output to the console of the program that started this one, where a
+// windowed program has none of its own (Windows); nothing where it always has one.
+void UseParentConsole();
+
 // Points the system's own dialogs (file chooser, print dialog) at the interface language,
 // where the system lets a program choose it; quietly nothing where it cannot.
 void UseSystemDialogLanguage(Language language);

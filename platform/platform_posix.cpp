@@ -50,6 +50,8 @@ wxString UserLanguageName() {
     return lang;
 }
 
+void UseParentConsole() {}
+
 wxString UserFilesDirectory() {
 #ifdef __APPLE__
     return wxStandardPaths::Get().GetUserDataDir(); // ~/Library/Application Support/repalo

@@ -1,6 +1,8 @@
 // The Windows side of the platform interface.
 #include "platform/platform.h"
 
+#include <cstdio>
+
 #include <windows.h>
 
 #include <wx/file.h>
@@ -55,6 +57,15 @@ wxString UserLanguageName() {
     if (LCIDToLocaleName(uiLanguage, name, LOCALE_NAME_MAX_LENGTH, 0) == 0)
         return wxString();
     return wxString(name);
+}
+
+// A windowed program started from a console has no standard output unless it was redirected;
+// a redirected one is kept.
+void UseParentConsole() {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    const bool redirected = output != nullptr && output != INVALID_HANDLE_VALUE;
+    if (!redirected && AttachConsole(ATTACH_PARENT_PROCESS))
+        std::freopen("CONOUT$", "w", stdout);
 }
 
 // The common dialogs of Windows speak the language of the user's Windows; a program cannot
