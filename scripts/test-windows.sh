@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Tests the Windows build made by package-windows.sh under Wine, headless: a silent install
-# into a fresh Wine prefix, the installed program started as a user until its main window
-# shows, the user's files checked (the default food file and the shipped tables in
-# %APPDATA%\Repalo, none beside the program), the core tests built for Windows, a screenshot,
-# the program closed with Ctrl+Q and its exit status, a silent uninstall that keeps the user's
-# files. Exits non-zero on any failure.
+# into a fresh Wine prefix, "--version", the installed program started as a user until its
+# main window shows, the user's files checked (the default food file and the shipped tables in
+# %APPDATA%\Repalo, none beside the program), a screenshot, the program closed with Ctrl+Q and
+# its exit status, a food file under a folder named with é and ñ opened and saved, the core
+# tests built for Windows, a silent uninstall that keeps the user's files. Exits non-zero on
+# any failure.
 #   REPALO_WINDOWS_BUILD_DIR  the cross build (default: build-windows)
 set -euo pipefail
 REPALO_SETUP_PACKAGES_ONLY=1
@@ -46,6 +47,13 @@ program_dir="$WINEPREFIX/drive_c/Program Files/Repalo"
 [ -f "$program_dir/repalo.exe" ] || fail "repalo.exe is not under Program Files"
 user_dir="$(find "$WINEPREFIX/drive_c/users" -maxdepth 3 -type d -path '*/AppData/Roaming' | head -n 1)/Repalo"
 
+step "--version prints the version and ends with status 0"
+version_line="$(wine "$program_dir/repalo.exe" --version)" || fail "repalo.exe --version failed"
+case "$version_line" in
+repalo\ *) ;;
+*) fail "repalo.exe --version printed '$version_line'" ;;
+esac
+
 step "the installed program, started as a user"
 wine "$program_dir/repalo.exe" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -82,6 +90,30 @@ if kill -0 "$program_pid" 2>/dev/null; then
 fi
 wait "$program_pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with status $status"
+
+step "a food file in a folder named with é and ñ: opened from the command line, then saved"
+accented="$user_dir/Menús é"
+mkdir -p "$accented"
+cp "$user_dir/foods-es.rplo" "$accented/Tabla española.rplo"
+wine "$program_dir/repalo.exe" "$(winepath -w "$accented/Tabla española.rplo")" \
+    >>"$work/program.log" 2>&1 &
+program_pid=$!
+window=""
+for _ in $(seq 60); do
+    window="$(xdotool search --onlyvisible --name 'Repalo' 2>/dev/null | head -n 1 || true)"
+    [ -n "$window" ] && break
+    sleep 1
+done
+[ -n "$window" ] || fail "no main window within 60 s"
+sleep 3
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --window "$window" ctrl+s
+sleep 3
+xdotool key --window "$window" ctrl+q
+wait "$program_pid" || fail "the program ended with status $?"
+# Read, it gained the balanced reference (one record of 40 bytes), and saved there.
+[ "$(stat -c %s "$accented/Tabla española.rplo")" = $((20880 + 40)) ] ||
+    fail "the food file under 'Menús é' was not read and saved"
 
 step "the core tests built for Windows"
 (cd "$WINDOWS_BUILD_DIR/bin" && wine core_tests.exe --gtest_brief=1) || fail "core_tests.exe"
