@@ -36,6 +36,27 @@ sleep 1
 fail() { echo "FAILED: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 
+# Starts the installed program with the arguments given and waits for its main window:
+# sets program_pid and window.
+start_program() {
+    wine "$program_dir/repalo.exe" "$@" >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    window=""
+    for _ in $(seq 60); do
+        window="$(xdotool search --onlyvisible --name 'Repalo' 2>/dev/null | head -n 1 || true)"
+        [ -n "$window" ] && break
+        sleep 1
+    done
+    [ -n "$window" ] || fail "no main window within 60 s"
+    sleep 3
+}
+
+# Sends a key to the main window, focused first.
+press() {
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" "$1"
+}
+
 step "a fresh Wine prefix"
 wineboot -i >/dev/null 2>&1
 wineserver -w
@@ -55,16 +76,7 @@ repalo\ *) ;;
 esac
 
 step "the installed program, started as a user"
-wine "$program_dir/repalo.exe" >"$work/program.log" 2>&1 &
-program_pid=$!
-window=""
-for _ in $(seq 60); do
-    window="$(xdotool search --onlyvisible --name 'Repalo' 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    sleep 1
-done
-[ -n "$window" ] || fail "no main window within 60 s"
-sleep 3
+start_program
 
 step "the user's files in %APPDATA%\\Repalo, none beside the program"
 [ "$(stat -c %s "$user_dir/defaut.rplo" 2>/dev/null)" = 160 ] || fail "no 160-byte defaut.rplo in $user_dir"
@@ -78,8 +90,7 @@ import -window root "$WINDOWS_BUILD_DIR/wine-screenshot.png"
 echo "$WINDOWS_BUILD_DIR/wine-screenshot.png"
 
 step "closed with Ctrl+Q"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key --window "$window" ctrl+q
+press ctrl+q
 status=0
 for _ in $(seq 30); do
     kill -0 "$program_pid" 2>/dev/null || break
@@ -95,21 +106,10 @@ step "a food file in a folder named with é and ñ: opened from the command line
 accented="$user_dir/Menús é"
 mkdir -p "$accented"
 cp "$user_dir/foods-es.rplo" "$accented/Tabla española.rplo"
-wine "$program_dir/repalo.exe" "$(winepath -w "$accented/Tabla española.rplo")" \
-    >>"$work/program.log" 2>&1 &
-program_pid=$!
-window=""
-for _ in $(seq 60); do
-    window="$(xdotool search --onlyvisible --name 'Repalo' 2>/dev/null | head -n 1 || true)"
-    [ -n "$window" ] && break
-    sleep 1
-done
-[ -n "$window" ] || fail "no main window within 60 s"
+start_program "$(winepath -w "$accented/Tabla española.rplo")"
+press ctrl+s
 sleep 3
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool key --window "$window" ctrl+s
-sleep 3
-xdotool key --window "$window" ctrl+q
+press ctrl+q
 wait "$program_pid" || fail "the program ended with status $?"
 # Read, it gained the balanced reference (one record of 40 bytes), and saved there.
 [ "$(stat -c %s "$accented/Tabla española.rplo")" = $((20880 + 40)) ] ||
